@@ -1,0 +1,47 @@
+# The two everyday commands: `make run` plays the game, `make test` runs every test.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+ARGS ?=
+SANITIZE ?=
+TEST_ARGS ?=
+
+ifeq ($(SANITIZE),1)
+  TEST_DIR := $(BUILD_DIR)-sanitize
+  TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+else
+  TEST_DIR := $(BUILD_DIR)
+  TEST_CMAKE := -DCMAKE_BUILD_TYPE=Release
+endif
+
+.PHONY: run test bench soak bootstrap build clean tsan
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/desktop/sugarloom $(ARGS)
+
+test: bootstrap
+	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) -LE soak $(TEST_ARGS)
+
+# The main-thread queue under the thread sanitizer.
+tsan: bootstrap
+	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTSAN=ON -DLOOM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target test_core
+	$(BUILD_DIR)-tsan/tests/test_core --gtest_filter='MainThreadQueue*'
+
+bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+soak: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -L soak
+
+clean:
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-tsan

@@ -1,0 +1,1 @@
+// Keeps an otherwise empty room linkable while it has no sources yet.

@@ -1,0 +1,24 @@
+#pragma once
+#include "render/Renderer.h"
+
+namespace loom {
+
+// Accepts every call and draws nothing: headless runs that need no picture.
+class NullRenderer final : public Renderer {
+public:
+    void beginFrame(Color4B) override {}
+    void endFrame() override {}
+    void drawTriangles(Texture*, const Vertex*, int, const int*, int, BlendMode) override { ++_drawCalls; }
+    void pushClipRect(const Rect&) override {}
+    void popClipRect() override {}
+    bool beginTarget(Texture*, Color4B, bool) override { return false; }
+    void endTarget() override {}
+    bool drawsPixels() const override { return false; }
+
+    unsigned long drawCalls() const { return _drawCalls; }
+
+private:
+    unsigned long _drawCalls = 0;
+};
+
+} // namespace loom

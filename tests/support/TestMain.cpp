@@ -1,0 +1,7 @@
+// Shared test entry: every suite starts from a clean director and log sink.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
