@@ -1,0 +1,134 @@
+#include "core/FileUtils.h"
+
+#include "core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace loom {
+
+namespace fs = std::filesystem;
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { setSearchPaths({}); }
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    _resourceRoot = dir;
+    if (!_resourceRoot.empty() && _resourceRoot.back() != '/') _resourceRoot += '/';
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths = paths;
+    bool hasRoot = false;
+    for (const auto& p : _searchPaths) hasRoot = hasRoot || p.empty();
+    if (!hasRoot) _searchPaths.emplace_back();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (front) {
+        _searchPaths.insert(_searchPaths.begin(), path);
+    } else {
+        _searchPaths.insert(_searchPaths.end() - 1, path);  // the root stays last
+    }
+}
+
+std::string FileUtils::resolveSearchPath(const std::string& entry) const {
+    std::string dir = isAbsolutePath(entry) ? entry : _resourceRoot + entry;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string FileUtils::getWritablePath() {
+    if (_writablePath.empty()) {
+        std::string dir;
+        if (const char* env = std::getenv("SUGARLOOM_DATA_DIR"); env && *env) {
+            dir = env;
+        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+            dir = std::string(xdg) + "/sugarloom";
+        } else if (const char* home = std::getenv("HOME"); home && *home) {
+            dir = std::string(home) + "/.local/share/sugarloom";
+        } else {
+            dir = "/tmp/sugarloom";
+        }
+        setWritablePath(dir);
+    }
+    createDirectory(_writablePath);
+    return _writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    _writablePath = dir;
+    if (!_writablePath.empty() && _writablePath.back() != '/') _writablePath += '/';
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return {};
+    std::error_code ec;
+    if (isAbsolutePath(filename)) return fs::is_regular_file(filename, ec) ? filename : std::string();
+    for (const auto& entry : _searchPaths) {
+        std::string candidate = resolveSearchPath(entry) + filename;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+
+bool FileUtils::isDirectoryExist(const std::string& dir) const {
+    std::error_code ec;
+    return fs::is_directory(isAbsolutePath(dir) ? dir : _resourceRoot + dir, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& dir) const {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("FileUtils: file not found: %s", filename.c_str());
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::vector<uint8_t> data = getDataFromFile(filename);
+    return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
+    std::string tmp = fullPath + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        log("FileUtils: cannot write %s", fullPath.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (fsync(fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        log("FileUtils: cannot write %s", fullPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    return writeDataToFile(std::vector<uint8_t>(data.begin(), data.end()), fullPath);
+}
+
+} // namespace loom

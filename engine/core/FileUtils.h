@@ -1,0 +1,65 @@
+#pragma once
+// Where files are: the read-only resource root, search paths below it, and the
+// per-user writable directory. Relative names are resolved through the search
+// paths in order; absolute names stand as they are.
+#include "core/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace loom {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    // The folder the generated resources live in; relative search paths hang below it.
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const { return _resourceRoot; }
+
+    // Search paths, tried in order. A relative entry is taken below the resource root;
+    // "" stands for the resource root itself. The list always ends with the root.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // The per-user writable directory, ending in '/'. By default the environment
+    // variable SUGARLOOM_DATA_DIR, else $XDG_DATA_HOME/sugarloom, else ~/.local/share/sugarloom.
+    // Created on first use.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& dir);
+
+    // The full path of an existing file, or "" when no search path holds it.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dir) const;
+    bool createDirectory(const std::string& dir) const;
+
+    // Whole-file reads; empty when missing (one log line).
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    // Writes via a temporary file and a rename, so a crash never leaves half a file.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+
+    // Property lists (XML). A missing or malformed file gives an empty result and one log line.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    // The same from text in memory; `what` names the source in the log line.
+    static ValueMap valueMapFromPlistText(const std::string& text, const std::string& what);
+
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+private:
+    FileUtils();
+    std::string resolveSearchPath(const std::string& entry) const;
+
+    std::string _resourceRoot;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+} // namespace loom

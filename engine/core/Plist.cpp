@@ -1,0 +1,95 @@
+// XML property lists: <plist><dict>...</dict></plist> with dict, array, string,
+// integer, real, true and false elements.
+#include "core/FileUtils.h"
+#include "core/Log.h"
+
+#include <cstdlib>
+#include <tinyxml2.h>
+
+namespace loom {
+
+namespace {
+
+Value parseElement(const tinyxml2::XMLElement* e);
+
+ValueMap parseDict(const tinyxml2::XMLElement* dict) {
+    ValueMap map;
+    for (const auto* child = dict->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::string(child->Name()) != "key") continue;
+        const char* key = child->GetText();
+        const auto* val = child->NextSiblingElement();
+        if (!val) break;
+        map[key ? key : ""] = parseElement(val);
+        child = val;
+    }
+    return map;
+}
+
+Value parseElement(const tinyxml2::XMLElement* e) {
+    std::string name = e->Name();
+    const char* text = e->GetText();
+    if (name == "dict") return parseDict(e);
+    if (name == "array") {
+        ValueVector v;
+        for (const auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) v.push_back(parseElement(c));
+        return v;
+    }
+    if (name == "string" || name == "date" || name == "data") return std::string(text ? text : "");
+    if (name == "integer") return static_cast<int>(std::strtol(text ? text : "0", nullptr, 10));
+    if (name == "real") return std::strtod(text ? text : "0", nullptr);
+    if (name == "true") return true;
+    if (name == "false") return false;
+    return {};
+}
+
+// The top element inside <plist>, or null (with a log line) when the text is not a plist.
+const tinyxml2::XMLElement* plistRoot(tinyxml2::XMLDocument& doc, const std::string& text, const std::string& what) {
+    if (text.empty() || doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        log("Plist: cannot parse %s", what.c_str());
+        return nullptr;
+    }
+    const auto* plist = doc.FirstChildElement("plist");
+    const auto* root = plist ? plist->FirstChildElement() : nullptr;
+    if (!root) log("Plist: no plist content in %s", what.c_str());
+    return root;
+}
+
+} // namespace
+
+ValueMap FileUtils::valueMapFromPlistText(const std::string& text, const std::string& what) {
+    tinyxml2::XMLDocument doc;
+    const auto* root = plistRoot(doc, text, what);
+    if (!root) return {};
+    if (std::string(root->Name()) != "dict") {
+        log("Plist: %s holds no dictionary", what.c_str());
+        return {};
+    }
+    return parseDict(root);
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("Plist: file not found: %s", filename.c_str());
+        return {};
+    }
+    return valueMapFromPlistText(getStringFromFile(path), filename);
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("Plist: file not found: %s", filename.c_str());
+        return {};
+    }
+    tinyxml2::XMLDocument doc;
+    const auto* root = plistRoot(doc, getStringFromFile(path), filename);
+    if (!root) return {};
+    if (std::string(root->Name()) != "array") {
+        log("Plist: %s holds no array", filename.c_str());
+        return {};
+    }
+    return parseElement(root).asValueVector();
+}
+
+} // namespace loom
