@@ -112,8 +112,10 @@ void ActionManager::update(float dt) {
             RefPtr<Action> a = _entries[i].actions[j];
             if (!a) continue;
             a->step(dt);
-            if (a->isDone() && _entries[i].actions[j].get() == a.get()) {
-                _entries[i].actions[j].reset();
+            // The step may have stopped every action of the target (a node removing itself).
+            auto& list = _entries[i].actions;
+            if (a->isDone() && j < list.size() && list[j].get() == a.get()) {
+                list[j].reset();
                 a->stop();
             }
         }

@@ -67,6 +67,7 @@ void Director::drainMainThreadQueue() {
 }
 
 void Director::step(float dt) {
+    ++_frameNumber;
     drainMainThreadQueue();
     if (!_paused) {
         _scheduler.update(dt);
@@ -97,6 +98,7 @@ void Director::reset() {
     _animating = true;
     _ending = false;
     _totalFrames = 0;
+    _frameNumber = 0;
 }
 
 } // namespace loom

@@ -62,6 +62,9 @@ public:
     // Runs exactly one frame of dt seconds.
     void step(float dt);
     unsigned getTotalFrames() const { return _totalFrames; }
+    // The number of the frame being run, counted up as step() begins: code inside frame n and
+    // code between frame n and n + 1 both see n. Actions use it to start their clock at "now".
+    unsigned getFrameNumber() const { return _frameNumber; }
 
     // The one structure other threads may touch: fn runs on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
@@ -69,7 +72,8 @@ public:
     Scheduler& getScheduler() { return _scheduler; }
     ActionManager& getActionManager() { return _actionManager; }
 
-    // Drops the scenes, timers, actions and pending work and clears the pool (tests, shutdown).
+    // Runs pending main-thread work, then drops the scenes, timers and actions and clears the pool
+    // (tests, shutdown).
     void reset();
 
 private:
@@ -94,6 +98,7 @@ private:
     bool _animating = true;
     bool _ending = false;
     unsigned _totalFrames = 0;
+    unsigned _frameNumber = 0;
 
     std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;

@@ -4,6 +4,7 @@
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/NodeAttachment.h"
+#include "core/NotificationCenter.h"
 
 #include <algorithm>
 #include <numbers>
@@ -24,6 +25,8 @@ Node::~Node() {
     _attachments.clear();
     for (Node* child : _children) child->_parent = nullptr;
     scheduler().unscheduleAllForTarget(this);
+    // A layer that forgot to stop observing must not be called after it is gone.
+    NotificationCenter::getInstance().removeAllObservers(this);
     // Actions retain their target, so none can be left here but be safe for stopped ones.
     actions().removeAllActionsFromTarget(this);
 }

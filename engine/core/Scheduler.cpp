@@ -81,7 +81,8 @@ void Scheduler::fire(Timer& t, float dt) {
     float threshold = (t.timesFired == 0 && t.delay > 0) ? t.delay : t.interval;
     if (t.elapsed < threshold) return;
     float since = t.elapsed;
-    t.elapsed -= threshold;
+    // An every-frame timer (interval 0) starts counting again from each firing.
+    t.elapsed = threshold > 0 ? t.elapsed - threshold : 0;
     ++t.timesFired;
     if (t.repeat != kRepeatForever && t.timesFired > t.repeat) t.dead = true;
     // Copy: the callback may schedule or unschedule and so touch this timer.

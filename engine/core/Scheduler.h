@@ -13,6 +13,8 @@ using SchedulerFunc = std::function<void(float)>;
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
+    // Boundaries closer than this count as reached (the same rule the actions follow).
+    static constexpr double kTimeEpsilon = 1e-5;
 
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
@@ -53,7 +55,7 @@ private:
         float delay = 0;
         unsigned repeat = 0;
         unsigned timesFired = 0;
-        float elapsed = 0;
+        double elapsed = 0;  // double: 60 frames of 1/60 must add up to 1 s
         bool paused = false;
         bool dead = false;
         bool everyFrame = false;
