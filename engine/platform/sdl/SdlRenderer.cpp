@@ -1,0 +1,293 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "core/Log.h"
+#include "render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace loom {
+
+namespace {
+
+// This renderer's copy of a texture; tells the renderer when it goes away.
+class SdlTextureSlot final : public BackendTexture {
+public:
+    SdlTextureSlot(SdlRenderer* owner, Texture* texture, SDL_Texture* sdl)
+        : BackendTexture(owner), _owner(owner), _texture(texture), _sdl(sdl) {}
+    ~SdlTextureSlot() override {
+        _owner->forgetTexture(_texture);
+        SDL_DestroyTexture(_sdl);
+    }
+    SDL_Texture* sdl() const { return _sdl; }
+
+private:
+    SdlRenderer* _owner;
+    Texture* _texture;
+    SDL_Texture* _sdl;
+};
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
+
+// True when a triangle's texture runs across the screen turned by 90 degrees (u along screen
+// y, v along screen x). SDL's software renderer draws pairs of triangles that form an
+// axis-aligned rectangle as one rectangle copy, and that copy shows such a texture
+// transposed; a triangle split around its centre is never taken for half a rectangle.
+bool textureTurned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const float x1 = b.position.x - a.position.x, y1 = b.position.y - a.position.y;
+    const float x2 = c.position.x - a.position.x, y2 = c.position.y - a.position.y;
+    const float det = x1 * y2 - x2 * y1;
+    if (std::fabs(det) < 1e-6f) return false;
+    const float u1 = b.tex_coord.x - a.tex_coord.x, u2 = c.tex_coord.x - a.tex_coord.x;
+    const float v1 = b.tex_coord.y - a.tex_coord.y, v2 = c.tex_coord.y - a.tex_coord.y;
+    // Gradients of u and v over the screen.
+    const float dudx = (u1 * y2 - u2 * y1) / det, dudy = (u2 * x1 - u1 * x2) / det;
+    const float dvdx = (v1 * y2 - v2 * y1) / det, dvdy = (v2 * x1 - v1 * x2) / det;
+    const float straight = std::fabs(dudx) + std::fabs(dvdy), across = std::fabs(dudy) + std::fabs(dvdx);
+    return across > 0 && straight < across * 1e-3f;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+    float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
+    SDL_RendererInfo info;
+    _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    refreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Drop every copy this renderer made; the slots call forgetTexture on an empty set.
+    auto uploaded = std::move(_uploaded);
+    _uploaded.clear();
+    for (Texture* t : uploaded) t->dropBackend(this);
+}
+
+void SdlRenderer::refreshOutputSize() {
+    int w = 0, h = 0;
+    if (_renderer && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
+        _outputW = w;
+        _outputH = h;
+    }
+}
+
+void SdlRenderer::forgetTexture(Texture* texture) {
+    // Triangles of a texture that is going away are drawn while its SDL copy still exists.
+    if (texture == _pendingTexture) flush();
+    _uploaded.erase(texture);
+}
+
+SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
+    auto* slot = static_cast<SdlTextureSlot*>(texture->backendFor(this));
+    const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    if (!slot) {
+        if (w <= 0 || h <= 0) return nullptr;
+        SDL_Texture* sdl = SDL_CreateTexture(
+            _renderer, SDL_PIXELFORMAT_RGBA32,
+            texture->isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            log("SdlRenderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        auto owned = std::make_unique<SdlTextureSlot>(this, texture, sdl);
+        slot = owned.get();
+        slot->version = 0;
+        texture->setBackend(std::move(owned));
+        _uploaded.insert(texture);
+    }
+    if (slot->version != texture->getPixelsVersion()) {
+        SDL_UpdateTexture(slot->sdl(), nullptr, texture->getPixels().data(), w * 4);
+        slot->version = texture->getPixelsVersion();
+    }
+    return slot->sdl();
+}
+
+Vec2 SdlRenderer::scale() const {
+    if (!_targets.empty() || _designSize.width <= 0 || _designSize.height <= 0) return {1, 1};
+    return {static_cast<float>(_outputW) / _designSize.width, static_cast<float>(_outputH) / _designSize.height};
+}
+
+SDL_Rect SdlRenderer::toPixels(const Rect& rect) const {
+    // Each edge is rounded on its own, so rectangles that touch in design units touch in pixels.
+    const Vec2 s = scale();
+    int x0 = roundToInt(rect.minX() * s.x), x1 = roundToInt(rect.maxX() * s.x);
+    int y0, y1;
+    if (_targets.empty()) {
+        y0 = roundToInt((_designSize.height - rect.maxY()) * s.y);
+        y1 = roundToInt((_designSize.height - rect.minY()) * s.y);
+    } else {
+        y0 = roundToInt(rect.minY());
+        y1 = roundToInt(rect.maxY());
+    }
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    flush();
+    refreshOutputSize();
+    _geometryCalls = 0;
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount, BlendMode blend) {
+    if (!vertices || vertexCount <= 0 || clippedAway()) return;
+    if (!indices) indexCount = vertexCount;
+    if (indexCount <= 0) return;
+    for (int i = 0; indices && i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;  // a broken mesh draws nothing
+    SDL_Texture* sdl = nullptr;
+    if (texture) {
+        // A target cannot be drawn into itself.
+        if (!_targets.empty() && _targets.back().texture == texture) return;
+        sdl = textureFor(texture);
+        if (!sdl) return;
+    }
+    if (!_pendingIndices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
+    _pendingTexture = texture;
+    _pendingSdl = sdl;
+    _pendingBlend = blend;
+
+    const Vec2 s = scale();
+    const bool flipY = _targets.empty();
+    const int base = static_cast<int>(_pendingVertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position.x = v.pos.x * s.x;
+        out.position.y = flipY ? (_designSize.height - v.pos.y) * s.y : v.pos.y;
+        out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        _pendingVertices.push_back(out);
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = base + (indices ? indices[i] : i), b = base + (indices ? indices[i + 1] : i + 1),
+                  c = base + (indices ? indices[i + 2] : i + 2);
+        const auto& pv = _pendingVertices;
+        if (sdl && _software && textureTurned(pv[static_cast<size_t>(a)], pv[static_cast<size_t>(b)], pv[static_cast<size_t>(c)])) {
+            SDL_Vertex m = pv[static_cast<size_t>(a)];
+            for (int k : {b, c}) {
+                m.position.x += pv[static_cast<size_t>(k)].position.x;
+                m.position.y += pv[static_cast<size_t>(k)].position.y;
+                m.tex_coord.x += pv[static_cast<size_t>(k)].tex_coord.x;
+                m.tex_coord.y += pv[static_cast<size_t>(k)].tex_coord.y;
+            }
+            m.position.x /= 3;
+            m.position.y /= 3;
+            m.tex_coord.x /= 3;
+            m.tex_coord.y /= 3;
+            const int mid = static_cast<int>(_pendingVertices.size());
+            _pendingVertices.push_back(m);
+            _pendingIndices.insert(_pendingIndices.end(), {a, b, mid, b, c, mid, c, a, mid});
+        } else {
+            _pendingIndices.insert(_pendingIndices.end(), {a, b, c});
+        }
+    }
+}
+
+void SdlRenderer::flush() {
+    if (_pendingIndices.empty()) return;
+    const SDL_BlendMode mode = sdlBlend(_pendingBlend);
+    if (_pendingSdl) {
+        SDL_SetTextureBlendMode(_pendingSdl, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
+    }
+    SDL_RenderGeometry(_renderer, _pendingSdl, _pendingVertices.data(), static_cast<int>(_pendingVertices.size()),
+                       _pendingIndices.data(), static_cast<int>(_pendingIndices.size()));
+    ++_geometryCalls;
+    _pendingVertices.clear();
+    _pendingIndices.clear();
+    _pendingTexture = nullptr;
+    _pendingSdl = nullptr;
+}
+
+bool SdlRenderer::clippedAway() const {
+    if (_clips.empty()) return false;
+    const SDL_Rect r = toPixels(_clips.back());
+    return r.w <= 0 || r.h <= 0;
+}
+
+void SdlRenderer::applyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r = toPixels(_clips.back());
+    if (r.w > 0 && r.h > 0) SDL_RenderSetClipRect(_renderer, &r);  // empty clips draw nothing at all
+}
+
+void SdlRenderer::pushClipRect(const Rect& rect) {
+    flush();
+    _clips.push_back(_clips.empty() ? rect : intersect(_clips.back(), rect));
+    applyClip();
+}
+
+void SdlRenderer::popClipRect() {
+    if (_clips.empty()) return;
+    flush();
+    _clips.pop_back();
+    applyClip();
+}
+
+bool SdlRenderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
+    if (!target || !target->isRenderTarget()) return false;
+    flush();
+    SDL_Texture* sdl = textureFor(target);
+    if (!sdl) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, sdl) != 0) {
+        log("SdlRenderer: cannot draw into a texture: %s", SDL_GetError());
+        return false;
+    }
+    _targets.push_back({target, previous, std::move(_clips)});
+    _clips.clear();
+    applyClip();
+    if (clearFirst) {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+    }
+    return true;
+}
+
+void SdlRenderer::endTarget() {
+    if (_targets.empty()) return;
+    flush();
+    TargetState state = std::move(_targets.back());
+    _targets.pop_back();
+    // Copy the picture back so that the texture is the same on the CPU and for other renderers.
+    const int w = state.texture->getPixelsWide(), h = state.texture->getPixelsHigh();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0) {
+        state.texture->updatePixelsFromBackend(std::move(pixels), state.texture->backendFor(this));
+    } else {
+        log("SdlRenderer: cannot read a texture back: %s", SDL_GetError());
+    }
+    SDL_SetRenderTarget(_renderer, state.previous);
+    _clips = std::move(state.clips);
+    applyClip();
+}
+
+} // namespace loom

@@ -1,0 +1,80 @@
+#pragma once
+// The Renderer over an SDL_Renderer (a window's or a software surface's). Triangles go
+// through SDL_RenderGeometry; consecutive calls with the same texture and blend mode are
+// merged into one. Design units are stretched to the output on each axis separately, y up
+// becomes y down. Inside a render target one design unit is one pixel and y is not turned,
+// so the target is stored bottom row first (see RenderTexture); at endTarget its pixels are
+// copied back into the texture's CPU picture, so the texture is the same everywhere.
+// Textures are uploaded the first time this renderer draws them, and again after their
+// pixels change.
+#include "render/Renderer.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+namespace loom {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Does not own the SDL_Renderer; it must outlive this object.
+    SdlRenderer(SDL_Renderer* renderer, Size designSize);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setDesignSize(Size design) { _designSize = design; }
+    Size getDesignSize() const { return _designSize; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void pushClipRect(const Rect& rect) override;
+    void popClipRect() override;
+    bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
+    void endTarget() override;
+    bool drawsPixels() const override { return true; }
+
+    // Sends the merged triangles to SDL now (done before any state change and at endFrame).
+    void flush();
+    // The pixel rectangle (SDL, y down) a design rectangle covers on the current output.
+    SDL_Rect toPixels(const Rect& rect) const;
+    // SDL draw calls made since the last beginFrame (after merging).
+    unsigned long geometryCalls() const { return _geometryCalls; }
+
+    // Called by this renderer's texture copies when they go away.
+    void forgetTexture(Texture* texture);
+
+private:
+    struct TargetState {
+        Texture* texture;
+        SDL_Texture* previous;
+        std::vector<Rect> clips;
+    };
+    SDL_Texture* textureFor(Texture* texture);
+    Vec2 scale() const;
+    void applyClip();
+    bool clippedAway() const;
+    void refreshOutputSize();
+
+    SDL_Renderer* _renderer;
+    Size _designSize;
+    std::vector<Rect> _clips;  // design units, each the intersection with the one before
+    std::vector<TargetState> _targets;
+    std::unordered_set<Texture*> _uploaded;
+
+    int _outputW = 0, _outputH = 0;
+    bool _software = false;
+
+    Texture* _pendingTexture = nullptr;
+    SDL_Texture* _pendingSdl = nullptr;
+    BlendMode _pendingBlend = BlendMode::Alpha;
+    std::vector<SDL_Vertex> _pendingVertices;
+    std::vector<int> _pendingIndices;
+    unsigned long _geometryCalls = 0;
+};
+
+} // namespace loom

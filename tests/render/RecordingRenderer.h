@@ -1,0 +1,33 @@
+#pragma once
+// A renderer that keeps every call, for tests that look at what nodes send.
+#include "render/Renderer.h"
+
+#include <vector>
+
+namespace loom::test {
+
+class RecordingRenderer final : public Renderer {
+public:
+    struct Call {
+        Texture* texture;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        BlendMode blend;
+        std::vector<Rect> clips;  // the clip stack at the time
+    };
+    void beginFrame(Color4B) override {}
+    void endFrame() override {}
+    void drawTriangles(Texture* texture, const Vertex* v, int n, const int* idx, int ni, BlendMode blend) override {
+        calls.push_back({texture, std::vector<Vertex>(v, v + n), std::vector<int>(idx, idx + ni), blend, clips});
+    }
+    void pushClipRect(const Rect& r) override { clips.push_back(r); }
+    void popClipRect() override { clips.pop_back(); }
+    bool beginTarget(Texture*, Color4B, bool) override { return false; }
+    void endTarget() override {}
+    bool drawsPixels() const override { return false; }
+
+    std::vector<Call> calls;
+    std::vector<Rect> clips;
+};
+
+} // namespace loom::test

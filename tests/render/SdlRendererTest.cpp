@@ -1,0 +1,195 @@
+#include "RenderTestSupport.h"
+
+#include "platform/headless/SoftwareCanvas.h"
+#include "render/LayerColor.h"
+#include "render/NullRenderer.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite.h"
+
+using namespace loom;
+using namespace loom::test;
+
+namespace {
+
+class SdlRendererTest : public RenderTest {};
+
+const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
+const Color4B kBlack(0, 0, 0, 255);
+
+TEST_F(SdlRendererTest, DesignUnitsStretchOnEachAxisAndYPointsUp) {
+    // Design 360 x 320 on 180 x 320 pixels: x halves, y stays.
+    SoftwareCanvas canvas(180, 320, Size(360, 320));
+    ASSERT_TRUE(canvas.isValid());
+    LayerColor* box = LayerColor::create(kRed, 100, 40);
+    box->setPosition(60, 20);
+    canvas.renderer().beginFrame(kBlack);
+    box->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    // x 60..160 design -> 30..80 px; y 20..60 up -> rows 260..300 down.
+    EXPECT_EQ(canvas.pixel(31, 299), kRed);
+    EXPECT_EQ(canvas.pixel(79, 261), kRed);
+    EXPECT_EQ(canvas.pixel(28, 280), kBlack);
+    EXPECT_EQ(canvas.pixel(82, 280), kBlack);
+    EXPECT_EQ(canvas.pixel(50, 258), kBlack);
+    EXPECT_EQ(canvas.pixel(50, 302), kBlack);
+}
+
+TEST_F(SdlRendererTest, ClipRectangleIsMappedLikeTheTriangles) {
+    SoftwareCanvas canvas(180, 320, Size(360, 640));  // both axes halved
+    SdlRenderer& r = canvas.renderer();
+    EXPECT_EQ(r.toPixels(Rect(20, 40, 100, 200)).x, 10);
+    EXPECT_EQ(r.toPixels(Rect(20, 40, 100, 200)).y, 320 - 120);
+    EXPECT_EQ(r.toPixels(Rect(20, 40, 100, 200)).w, 50);
+    EXPECT_EQ(r.toPixels(Rect(20, 40, 100, 200)).h, 100);
+    // Rectangles that touch in design units touch in pixels, whatever the rounding.
+    SDL_Rect a = r.toPixels(Rect(0, 0, 77, 10)), b = r.toPixels(Rect(77, 0, 77, 10));
+    EXPECT_EQ(a.x + a.w, b.x);
+
+    LayerColor* full = LayerColor::create(kGreen, 360, 640);
+    r.beginFrame(kBlack);
+    r.pushClipRect(Rect(20, 40, 100, 200));
+    r.pushClipRect(Rect(0, 0, 60, 1000));  // intersects: x 20..60
+    full->visit(r, AffineTransform::identity());
+    r.popClipRect();
+    r.popClipRect();
+    r.endFrame();
+    EXPECT_EQ(canvas.pixel(11, 250), kGreen);
+    EXPECT_EQ(canvas.pixel(29, 201), kGreen);
+    EXPECT_EQ(canvas.pixel(31, 250), kBlack);
+    EXPECT_EQ(canvas.pixel(9, 250), kBlack);
+    EXPECT_EQ(canvas.pixel(20, 198), kBlack);
+    EXPECT_EQ(canvas.pixel(20, 302), kBlack);
+}
+
+TEST_F(SdlRendererTest, TurnedFrameShowsUpright) {
+    // A 40 x 20 picture (top-left red, top-right green, bottom-left blue, bottom-right white)
+    // stored turned clockwise in a 20 x 40 region. (Drawn 1:1: SDL's software triangles
+    // sample small magnified textures poorly.)
+    Picture sheet(20, 40);
+    sheet.fillRect(10, 0, 10, 20, kRed);
+    sheet.fillRect(10, 20, 10, 20, kGreen);
+    sheet.fillRect(0, 0, 10, 20, kBlue);
+    sheet.fillRect(0, 20, 10, 20, kWhite);
+    Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet.texture(), Rect(0, 0, 40, 20), true));
+    ASSERT_EQ(s->getContentSize(), Size(40, 20));
+    s->setPosition(90, 160);
+    SoftwareCanvas canvas(180, 320, Size(180, 320));
+    canvas.renderer().beginFrame(kBlack);
+    s->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    // On screen: x 70..110, rows 150..170.
+    EXPECT_EQ(canvas.pixel(75, 155), kRed);
+    EXPECT_EQ(canvas.pixel(105, 155), kGreen);
+    EXPECT_EQ(canvas.pixel(75, 165), kBlue);
+    EXPECT_EQ(canvas.pixel(105, 165), kWhite);
+}
+
+TEST_F(SdlRendererTest, TrianglesOfOneTextureAreMergedIntoOneCall) {
+    Texture* t = Picture(4, 4, kRed).texture();
+    Node* root = Node::create();
+    for (int i = 0; i < 20; ++i) {
+        Sprite* s = Sprite::createWithTexture(t);
+        s->setPosition(10.0f + static_cast<float>(i) * 5, 10);
+        root->addChild(s);
+    }
+    root->addChild(LayerColor::create(kGreen, 5, 5));  // no texture: a second call
+    SoftwareCanvas canvas(180, 320, Size(180, 320));
+    canvas.renderer().beginFrame(kBlack);
+    root->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    EXPECT_EQ(canvas.renderer().geometryCalls(), 2u);
+    EXPECT_EQ(canvas.pixel(10, 310), kRed);
+    EXPECT_EQ(canvas.pixel(105, 310), kRed);
+}
+
+TEST_F(SdlRendererTest, PixelChangesAreUploadedAgain) {
+    Texture* t = Picture(2, 2, kRed).texture();
+    Sprite* s = Sprite::createWithTexture(t);
+    s->setScale(10);
+    s->setPosition(20, 20);
+    SoftwareCanvas canvas(40, 40, Size(40, 40));
+    for (Color4B c : {kRed, kBlue}) {
+        t->updatePixels(Picture(2, 2, c).px);
+        canvas.renderer().beginFrame(kBlack);
+        s->visit(canvas.renderer(), AffineTransform::identity());
+        canvas.renderer().endFrame();
+        EXPECT_EQ(canvas.pixel(20, 20), c);
+    }
+}
+
+TEST_F(SdlRendererTest, RenderTextureDrawsStoresBottomRowFirstAndSavesUpright) {
+    SoftwareCanvas canvas(180, 320, Size(180, 320));
+    Director::getInstance().setRenderer(&canvas.renderer());
+    RenderTexture* rt = RenderTexture::create(20, 10);
+    ASSERT_NE(rt, nullptr);
+    LayerColor* bottom = LayerColor::create(kRed, 20, 3);  // the lowest three rows
+    rt->beginWithClear(0, 0, 1, 1);
+    bottom->visit(rt->getRenderer(), AffineTransform::identity());
+    rt->end();
+    Director::getInstance().setRenderer(nullptr);
+
+    Texture* t = rt->getTexture();
+    EXPECT_EQ(t->pixelAt(5, 0), kRed);   // row 0 is the bottom
+    EXPECT_EQ(t->pixelAt(5, 9), kBlue);
+
+    ASSERT_TRUE(rt->saveToFile(dir + "shot.png"));
+    Texture* saved = Texture::createFromFile(dir + "shot.png");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->pixelAt(5, 9), kRed);  // upright in the file
+    EXPECT_EQ(saved->pixelAt(5, 0), kBlue);
+
+    // Its sprite shows it upright on screen.
+    Sprite* s = rt->getSprite();
+    s->setPosition(0, 0);
+    canvas.renderer().beginFrame(kBlack);
+    s->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    EXPECT_EQ(canvas.pixel(5, 319), kRed);
+    EXPECT_EQ(canvas.pixel(5, 311), kBlue);
+}
+
+TEST_F(SdlRendererTest, RenderTextureWithoutDrawingBackendStillPairsAndClears) {
+    NullRenderer null;
+    Director::getInstance().setRenderer(&null);
+    RenderTexture* rt = RenderTexture::create(4, 4);
+    rt->beginWithClear(1, 0, 0, 1);
+    LayerColor::create(kGreen, 4, 4)->visit(rt->getRenderer(), AffineTransform::identity());
+    rt->end();
+    Director::getInstance().setRenderer(nullptr);
+    EXPECT_EQ(rt->getTexture()->pixelAt(1, 1), kRed);
+    EXPECT_TRUE(rt->saveToFile(dir + "blank.png"));
+    Texture* saved = Texture::createFromFile(dir + "blank.png");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->pixelAt(3, 3), kRed);
+
+    LogCounter logs;
+    EXPECT_FALSE(rt->saveToFile(dir + "no/such/folder/x.png"));
+    EXPECT_EQ(logs.count(), 1u);
+}
+
+TEST_F(SdlRendererTest, TexturesOutliveOrPredeceaseTheRenderer) {
+    RefPtr<Texture> kept = Picture(2, 2, kRed).texture();
+    {
+        SoftwareCanvas canvas(10, 10, Size(10, 10));
+        Sprite* s = Sprite::createWithTexture(kept.get());
+        Sprite* gone = Sprite::createWithTexture(Picture(2, 2, kBlue).texture());
+        canvas.renderer().beginFrame(kBlack);
+        s->visit(canvas.renderer(), AffineTransform::identity());
+        gone->visit(canvas.renderer(), AffineTransform::identity());
+        canvas.renderer().endFrame();
+        EXPECT_NE(kept->backendFor(&canvas.renderer()), nullptr);
+        AutoreleasePool::getInstance().clear();  // the blue texture dies while the renderer lives
+    }
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    // The renderer is gone; the texture dropped its copy and still works elsewhere.
+    SoftwareCanvas other(10, 10, Size(10, 10));
+    Sprite* s = Sprite::createWithTexture(kept.get());
+    s->setScale(5);
+    s->setPosition(5, 5);
+    other.renderer().beginFrame(kBlack);
+    s->visit(other.renderer(), AffineTransform::identity());
+    other.renderer().endFrame();
+    EXPECT_EQ(other.pixel(5, 5), kRed);
+}
+
+} // namespace
