@@ -1,0 +1,12 @@
+#pragma once
+// What the loading screen preloads for the scene it leads to.
+class LoadRes {
+public:
+    // By the scene manager's next scene type: the stage map's or the play scene's resources,
+    // nothing for any other scene.
+    static void initNewRes();
+    // The four stage-map backgrounds, into the texture cache.
+    static void initStageRes();
+    // The particle manager (its first use builds every emitter), then the candy sprite sheet.
+    static void initPlayGameRes();
+};

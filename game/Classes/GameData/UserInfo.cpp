@@ -1,0 +1,3 @@
+#include "GameData/UserInfo.h"
+
+void UserInfo::changeUserInfoFile() {}

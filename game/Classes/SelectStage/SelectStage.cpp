@@ -1,0 +1,15 @@
+#include "SelectStage/SelectStage.h"
+
+#include "Frame/PlaceholderLayer.h"
+#include "Frame/SceneMgr.h"
+#include "PlayGame/PlayGame.h"
+
+loom::Scene* SelectStage::scene() {
+    return PlaceholderLayer::scene(
+        "SelectStage",
+        [] {
+            PlayGame::setLevel(1);
+            SceneMgr::getInstance()->changeSceneType(ScenePlayGame, true);
+        },
+        [] { SceneMgr::getInstance()->changeSceneType(SceneCover, true); });
+}
