@@ -1,0 +1,47 @@
+#pragma once
+// The desktop program's options. Parsing is driven by one table (CommandLine.cpp): each
+// entry names an option, its value, its line in --help and how it stores the value, so a
+// new option is one more entry there (plus a field here, and a check in validate() when it
+// depends on other options).
+#include <string>
+#include <vector>
+
+struct CommandLineOptions {
+    bool headless = false;
+    // 0: run until the game ends.
+    long frames = 0;
+    // Empty: no picture.
+    std::string screenshotPath;
+    // 0: the last frame.
+    long screenshotFrame = 0;
+    bool hasSeed = false;
+    long seed = 0;
+    // Empty: the default writable directory.
+    std::string dataDir;
+    // 0: the normal start; 1..185 goes straight into that level.
+    int level = 0;
+
+    bool operator==(const CommandLineOptions&) const = default;
+};
+
+class CommandLine {
+public:
+    static constexpr int kUsageErrorStatus = 2;
+    static constexpr int kLevelCount = 185;
+
+    enum class Outcome { Run, ShowHelp, Error };
+
+    struct Result {
+        Outcome outcome = Outcome::Run;
+        CommandLineOptions options;
+        // One line saying what is wrong (Outcome::Error only).
+        std::string error;
+    };
+
+    // The arguments after the program name.
+    static Result parse(const std::vector<std::string>& args);
+    static Result parse(int argc, const char* const* argv);
+
+    // The --help text: a synopsis and one line per option.
+    static std::string usage(const std::string& program);
+};

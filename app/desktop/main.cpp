@@ -1,0 +1,19 @@
+// The desktop program: reads the command line, then hands over to the launcher.
+#include "CommandLine.h"
+#include "Launcher.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    CommandLine::Result parsed = CommandLine::parse(argc, argv);
+    switch (parsed.outcome) {
+    case CommandLine::Outcome::ShowHelp:
+        std::fputs(CommandLine::usage("sugarloom").c_str(), stdout);
+        return 0;
+    case CommandLine::Outcome::Error:
+        std::fprintf(stderr, "sugarloom: %s (see sugarloom --help)\n", parsed.error.c_str());
+        return CommandLine::kUsageErrorStatus;
+    case CommandLine::Outcome::Run: break;
+    }
+    return Launcher::run(parsed.options);
+}

@@ -1,0 +1,147 @@
+// The engine's frame costs: one frame of a busy scene drawn into nothing, the same scene
+// drawn by the software renderer into a 720 x 1280 picture, and the game's start-up.
+#include "Frame/AppDelegate.h"
+#include "actions/Actions.h"
+#include "audio/AudioEngine.h"
+#include "core/Director.h"
+#include "core/FileUtils.h"
+#include "core/Scene.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/SoftwareCanvas.h"
+#include "render/NullRenderer.h"
+#include "render/Sprite.h"
+#include "render/SpriteFrameCache.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace {
+
+using namespace loom;
+
+constexpr int kSprites = 400;
+constexpr int kAnimated = 150;
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// A 64 x 64 round candy-like picture made in code, so the benchmark needs no files.
+Texture* makeTexture() {
+    constexpr int kSide = 64;
+    std::vector<uint8_t> rgba(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+            bool inside = dx * dx + dy * dy < 30.0f * 30.0f;
+            uint8_t* p = &rgba[(y * kSide + x) * 4];
+            p[0] = static_cast<uint8_t>(128 + x * 2);
+            p[1] = static_cast<uint8_t>(60 + y * 3);
+            p[2] = 200;
+            p[3] = inside ? 255 : 0;
+        }
+    }
+    return Texture::createWithPixels(kSide, kSide, std::move(rgba));
+}
+
+// A board-sized crowd: 400 sprites on a grid over the screen, 150 of them moving, turning
+// or pulsing forever.
+void showBusyScene() {
+    Director& director = Director::getInstance();
+    director.reset();
+    Texture* texture = makeTexture();
+    Scene* scene = Scene::create();
+    for (int i = 0; i < kSprites; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(Vec2(36.0f + static_cast<float>(i % 20) * 34.0f, 80.0f + static_cast<float>(i / 20) * 56.0f));
+        if (i < kAnimated) {
+            FiniteTimeAction* step = nullptr;
+            switch (i % 3) {
+            case 0: step = MoveBy::create(0.5f, Vec2(20, 10)); break;
+            case 1: step = RotateBy::create(0.7f, 90); break;
+            default: step = ScaleBy::create(0.4f, 1.2f); break;
+            }
+            sprite->runAction(RepeatForever::create(Sequence::create({step, step->reverse()})));
+        }
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    director.step(kFrameTime);  // the scene enters and the pool settles
+}
+
+void BM_FrameNullRenderer(benchmark::State& state) {
+    NullRenderer renderer;
+    Director& director = Director::getInstance();
+    showBusyScene();
+    director.setRenderer(&renderer);
+    for (auto _ : state) director.step(kFrameTime);
+    director.setRenderer(nullptr);
+    director.reset();
+    state.counters["sprites"] = kSprites;
+    state.counters["actions"] = kAnimated;
+}
+BENCHMARK(BM_FrameNullRenderer)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameSoftwareCanvas(benchmark::State& state) {
+    SoftwareCanvas canvas(720, 1280);
+    if (!canvas.isValid()) {
+        state.SkipWithError("no software canvas");
+        return;
+    }
+    Director& director = Director::getInstance();
+    showBusyScene();
+    director.setRenderer(&canvas.renderer());
+    for (auto _ : state) director.step(kFrameTime);
+    director.setRenderer(nullptr);
+    director.reset();
+}
+BENCHMARK(BM_FrameSoftwareCanvas)->Unit(benchmark::kMillisecond);
+
+// Headless start-up to the first frame, in process: the game's start-up sequence
+// (applicationDidFinishLaunching) and one Director::step, from empty texture and sprite-frame
+// caches each time, so every picture the first scene needs is read and decoded again. The
+// profile goes to a throw-away folder, never the user's.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    if (!std::filesystem::is_directory(LOOM_RESOURCES_DIR)) {
+        state.SkipWithError("the generated resources are missing; build the content first");
+        return;
+    }
+    std::string data = (std::filesystem::temp_directory_path() / "loom-bench-XXXXXX").string();
+    if (!mkdtemp(data.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    FileUtils::getInstance().setResourceRoot(LOOM_RESOURCES_DIR);
+    FileUtils::getInstance().setWritablePath(data);
+    AudioEngine::getInstance().useSilent();
+    HeadlessRunner runner;
+    Director& director = Director::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.reset();
+        SpriteFrameCache::getInstance().removeSpriteFrames();
+        TextureCache::getInstance().removeAllTextures();
+        state.ResumeTiming();
+
+        LaunchOptions options;
+        options.headless = true;
+        AppDelegate app(options);
+        if (!app.applicationDidFinishLaunching()) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        director.step(HeadlessRunner::kFrameTime);
+    }
+    director.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

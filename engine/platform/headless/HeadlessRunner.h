@@ -1,0 +1,42 @@
+#pragma once
+// Runs the director without a window, sound or clock: every frame is exactly 1/60 s, so a
+// run replays identically. Frames draw into a NullRenderer (nothing is drawn); the one frame
+// a plan asks to capture is drawn by the software renderer and saved as a PNG.
+//
+// The runner installs its NullRenderer in the director when it is made (so start-up code
+// already finds a renderer) and takes it out again when it goes away.
+#include "platform/headless/RunPlan.h"
+#include "platform/headless/ScriptedInput.h"
+#include "render/NullRenderer.h"
+
+#include <functional>
+
+namespace loom {
+
+class HeadlessRunner {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    HeadlessRunner();
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    void setScript(ScriptedInput script) { _script = std::move(script); }
+    // Where scripted touches go; the touch dispatcher unless a test listens itself.
+    void setTouchSink(std::function<void(const HostTouch&)> sink) { _sink = std::move(sink); }
+
+    // Steps plan.frames frames, or until Director::isEnding() when frames is 0; a director
+    // that is asked to end stops the run before its next frame. The result fails when a
+    // requested picture was not written (the run ended before that frame, or saving failed).
+    RunResult run(const RunPlan& plan);
+
+    const NullRenderer& nullRenderer() const { return _nullRenderer; }
+
+private:
+    NullRenderer _nullRenderer;
+    ScriptedInput _script;
+    std::function<void(const HostTouch&)> _sink = deliverToTouchDispatcher;
+};
+
+} // namespace loom

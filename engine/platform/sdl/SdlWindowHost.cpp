@@ -1,0 +1,191 @@
+#include "platform/sdl/SdlWindowHost.h"
+
+#include "core/Director.h"
+#include "core/Log.h"
+#include "input/KeyboardDispatcher.h"
+#include "platform/headless/FrameCapture.h"
+#include "platform/sdl/DesignMapping.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <cmath>
+
+namespace loom {
+
+namespace {
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double frameInterval() {
+    double interval = Director::getInstance().getAnimationInterval();
+    return interval > 0 ? interval : 1.0 / 60;
+}
+
+// The usable area of the main display; a guess of half the design size when SDL cannot tell.
+Size usableScreen(Size design) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+        return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+    }
+    return {design.width / 0.9f * 0.5f, design.height / 0.9f * 0.5f};
+}
+
+} // namespace
+
+SdlWindowHost::SdlWindowHost() = default;
+
+SdlWindowHost::~SdlWindowHost() {
+    Director& director = Director::getInstance();
+    if (_renderer && director.getRenderer() == _renderer.get()) director.setRenderer(nullptr);
+    _renderer.reset();
+    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindowHost::open(const std::string& title) {
+    if (_window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("SdlWindowHost: cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
+
+    Director& director = Director::getInstance();
+    Size design = director.getWinSize();
+    Size size = DesignMapping::fitWindow(usableScreen(design), design);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_RESIZABLE);
+    if (!_window) {
+        log("SdlWindowHost: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    // The picture is stretched to the window: smooth scaling looks better than nearest pixels.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_sdlRenderer) {
+        log("SdlWindowHost: cannot make a renderer: %s", SDL_GetError());
+        return false;
+    }
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, design);
+    director.setRenderer(_renderer.get());
+    updateFrameSize();
+    return true;
+}
+
+Size SdlWindowHost::windowSize() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindowHost::updateFrameSize() {
+    int w = 0, h = 0;
+    if (_sdlRenderer && SDL_GetRendererOutputSize(_sdlRenderer, &w, &h) == 0 && w > 0 && h > 0) {
+        Director::getInstance().setFrameSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    }
+}
+
+void SdlWindowHost::send(const std::optional<HostTouch>& touch) {
+    if (touch && _sink) _sink(*touch);
+}
+
+void SdlWindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        _tracker.setMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        _tracker.setMinimised(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _tracker.setFocused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        _tracker.setFocused(true);
+        break;
+    default: break;
+    }
+}
+
+void SdlWindowHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: _quit = true; break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        send(_mouse.translate(event, DesignMapping(windowSize(), Director::getInstance().getWinSize())));
+        break;
+    case SDL_KEYUP: {
+        KeyCode key = gameKeyFor(event.key.keysym.sym);
+        if (key == KeyCode::Back) {
+            KeyboardDispatcher::getInstance().handleBackKey();
+        } else if (key != KeyCode::None) {
+            KeyboardDispatcher::getInstance().handleKeyReleased(key);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlWindowHost::setLifecycleHooks(LifecycleHooks hooks) {
+    LifecycleHooks tracked{[this, away = std::move(hooks.enterBackground)] {
+                               send(_mouse.cancel());
+                               if (away) away();
+                           },
+                           std::move(hooks.enterForeground)};
+    _tracker = ForegroundTracker(std::move(tracked));
+}
+
+RunResult SdlWindowHost::run(const RunPlan& plan) {
+    Director& director = Director::getInstance();
+    _quit = false;
+
+    RunResult result;
+    const long capture = plan.captureFrame();
+    FramePacer pacer;
+    pacer.restart(secondsNow(), frameInterval());
+    bool wasAnimating = true;
+
+    while (!_quit && !director.isEnding() && (plan.frames == 0 || result.framesRun < plan.frames)) {
+        SDL_Event event;
+        if (!director.isAnimating()) {
+            // In the background: no frames, only events (a quarter-second timeout so that a
+            // director asked to end from elsewhere is noticed).
+            if (SDL_WaitEventTimeout(&event, 250)) handleEvent(event);
+            wasAnimating = false;
+            continue;
+        }
+        if (!wasAnimating) {
+            pacer.restart(secondsNow(), frameInterval());
+            wasAnimating = true;
+        }
+        double wait = pacer.timeUntilNextFrame(secondsNow());
+        if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (_quit || director.isEnding() || !director.isAnimating()) continue;
+
+        float dt = static_cast<float>(pacer.tick(secondsNow(), frameInterval()));
+        long frame = result.framesRun + 1;
+        if (frame == capture) {
+            result.screenshotSaved = FrameCapture::stepAndSave(dt, plan.screenshotPath);
+        } else {
+            director.step(dt);
+        }
+        result.framesRun = frame;
+    }
+    result.succeeded = !plan.wantsScreenshot() || result.screenshotSaved;
+    return result;
+}
+
+} // namespace loom

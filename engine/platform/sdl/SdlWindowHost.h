@@ -1,0 +1,69 @@
+#pragma once
+// The desktop host: one resizable SDL window that shows the whole design screen stretched
+// to it, the event pump (mouse as the finger, Escape and Backspace as the back key, window
+// state as the app's background and foreground) and the frame loop at the director's
+// animation interval.
+#include "platform/headless/RunPlan.h"
+#include "platform/sdl/ForegroundTracker.h"
+#include "platform/sdl/MouseTouchBridge.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace loom {
+
+class SdlRenderer;
+
+class SdlWindowHost {
+public:
+    SdlWindowHost();
+    ~SdlWindowHost();
+    SdlWindowHost(const SdlWindowHost&) = delete;
+    SdlWindowHost& operator=(const SdlWindowHost&) = delete;
+
+    // Opens the window at a size that fits the usable screen at the design's aspect, makes
+    // its renderer the director's and sets the director's frame size. False, with one log
+    // line, when SDL cannot open a window or a renderer.
+    bool open(const std::string& title);
+    bool isOpen() const { return _window != nullptr; }
+
+    // Runs frames until the window is closed, the director is asked to end, or plan.frames
+    // frames ran (0: no limit). Each frame steps the director by the real frame time
+    // (clamped); while the director is not animating (the app is in the background) the
+    // loop only waits for events. A plan's picture is drawn by the software renderer.
+    RunResult run(const RunPlan& plan);
+
+    // The app's background and foreground calls. A drag in progress when the app leaves the
+    // foreground is cancelled first, so no listener keeps a touch that will never end.
+    void setLifecycleHooks(LifecycleHooks hooks);
+    bool isForeground() const { return _tracker.isForeground(); }
+
+    // Handles one event the way the loop does (tests feed events through it).
+    void handleEvent(const SDL_Event& event);
+    // Where mouse touches go; the touch dispatcher unless a test listens itself.
+    void setTouchSink(std::function<void(const HostTouch&)> sink) { _sink = std::move(sink); }
+
+    SDL_Window* window() const { return _window; }
+    // The window's size in the units of mouse coordinates.
+    Size windowSize() const;
+    bool quitRequested() const { return _quit; }
+
+private:
+    void updateFrameSize();
+    void send(const std::optional<HostTouch>& touch);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    bool _videoStarted = false;
+
+    MouseTouchBridge _mouse;
+    ForegroundTracker _tracker;
+    std::function<void(const HostTouch&)> _sink = deliverToTouchDispatcher;
+    bool _quit = false;
+};
+
+} // namespace loom

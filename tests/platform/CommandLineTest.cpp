@@ -1,0 +1,157 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct GoodCase {
+    const char* name;
+    std::vector<std::string> args;
+    CommandLineOptions expected;
+};
+
+CommandLineOptions with(auto&& change) {
+    CommandLineOptions o;
+    change(o);
+    return o;
+}
+
+class CommandLineGood : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(CommandLineGood, GivesTheOptions) {
+    const GoodCase& c = GetParam();
+    CommandLine::Result r = CommandLine::parse(c.args);
+    ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
+    EXPECT_EQ(r.options, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineGood,
+    testing::Values(
+        GoodCase{"nothing", {}, {}},
+        GoodCase{"headless", {"--headless"}, with([](auto& o) { o.headless = true; })},
+        GoodCase{"headlessRunWithPicture",
+                 {"--headless", "--frames", "120", "--screenshot", "out.png"},
+                 with([](auto& o) {
+                     o.headless = true;
+                     o.frames = 120;
+                     o.screenshotPath = "out.png";
+                 })},
+        GoodCase{"pictureOfAnEarlierFrame",
+                 {"--frames", "10", "--screenshot", "a.png", "--screenshot-frame", "3"},
+                 with([](auto& o) {
+                     o.frames = 10;
+                     o.screenshotPath = "a.png";
+                     o.screenshotFrame = 3;
+                 })},
+        GoodCase{"pictureOfTheLastFrameNamedExplicitly",
+                 {"--frames", "10", "--screenshot", "a.png", "--screenshot-frame", "10"},
+                 with([](auto& o) {
+                     o.frames = 10;
+                     o.screenshotPath = "a.png";
+                     o.screenshotFrame = 10;
+                 })},
+        GoodCase{"pictureFrameWithoutFrameCount",
+                 {"--screenshot", "a.png", "--screenshot-frame", "5"},
+                 with([](auto& o) {
+                     o.screenshotPath = "a.png";
+                     o.screenshotFrame = 5;
+                 })},
+        GoodCase{"seedZeroStillCountsAsGiven", {"--seed", "0"}, with([](auto& o) { o.hasSeed = true; })},
+        GoodCase{"negativeSeed", {"--seed", "-42"}, with([](auto& o) {
+                     o.hasSeed = true;
+                     o.seed = -42;
+                 })},
+        GoodCase{"largestSeed", {"--seed", std::to_string(LONG_MAX)}, with([](auto& o) {
+                     o.hasSeed = true;
+                     o.seed = LONG_MAX;
+                 })},
+        GoodCase{"firstLevel", {"--level", "1"}, with([](auto& o) { o.level = 1; })},
+        GoodCase{"lastLevel", {"--level", "185"}, with([](auto& o) { o.level = 185; })},
+        GoodCase{"dataDir", {"--data-dir", "/tmp/x y"}, with([](auto& o) { o.dataDir = "/tmp/x y"; })},
+        GoodCase{"valuesAfterEquals", {"--frames=7", "--level=12", "--screenshot=--odd.png"}, with([](auto& o) {
+                     o.frames = 7;
+                     o.level = 12;
+                     o.screenshotPath = "--odd.png";
+                 })},
+        GoodCase{"orderDoesNotMatter",
+                 {"--screenshot", "s.png", "--level", "3", "--headless", "--frames", "2"},
+                 with([](auto& o) {
+                     o.screenshotPath = "s.png";
+                     o.level = 3;
+                     o.headless = true;
+                     o.frames = 2;
+                 })}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    // A piece of the message that tells the user what went wrong.
+    const char* says;
+};
+
+class CommandLineBad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineBad, FailsWithOneClearLine) {
+    const BadCase& c = GetParam();
+    CommandLine::Result r = CommandLine::parse(c.args);
+    EXPECT_EQ(r.outcome, CommandLine::Outcome::Error);
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << "message: " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "message: " << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineBad,
+    testing::Values(BadCase{"unknownOption", {"--bogus"}, "unknown option '--bogus'"},
+                    BadCase{"unknownOptionWithValue", {"--bogus=3"}, "unknown option '--bogus'"},
+                    BadCase{"strayArgument", {"level3"}, "unexpected argument 'level3'"},
+                    BadCase{"framesMissingValue", {"--frames"}, "--frames needs a value"},
+                    BadCase{"valueSwallowingNextOption", {"--screenshot", "--frames", "3"}, "--screenshot needs a value"},
+                    BadCase{"framesZero", {"--frames", "0"}, "--frames must be between 1"},
+                    BadCase{"framesNegative", {"--frames", "-1"}, "--frames must be between 1"},
+                    BadCase{"framesText", {"--frames", "abc"}, "'abc' is not a whole number"},
+                    BadCase{"framesTrailingText", {"--frames", "12x"}, "'12x' is not a whole number"},
+                    BadCase{"framesFraction", {"--frames", "1.5"}, "not a whole number"},
+                    BadCase{"framesEmpty", {"--frames="}, "not a whole number"},
+                    BadCase{"framesHuge", {"--frames", "99999999999999999999999"}, "--frames must be between"},
+                    BadCase{"levelZero", {"--level", "0"}, "--level must be between 1 and 185"},
+                    BadCase{"levelPastTheTable", {"--level", "186"}, "--level must be between 1 and 185"},
+                    BadCase{"seedText", {"--seed", "random"}, "not a whole number"},
+                    BadCase{"emptyScreenshotName", {"--screenshot", "", "--frames", "1"}, "non-empty"},
+                    BadCase{"emptyDataDir", {"--data-dir="}, "non-empty"},
+                    BadCase{"flagWithValue", {"--headless=yes"}, "--headless takes no value"},
+                    BadCase{"givenTwice", {"--frames", "3", "--frames", "4"}, "more than once"},
+                    BadCase{"pictureFrameZero", {"--screenshot", "a.png", "--screenshot-frame", "0"}, "between 1"},
+                    BadCase{"pictureFrameAfterTheLast",
+                            {"--frames", "5", "--screenshot", "a.png", "--screenshot-frame", "6"},
+                            "after the last frame"},
+                    BadCase{"pictureFrameWithoutPicture", {"--frames", "5", "--screenshot-frame", "2"},
+                            "needs --screenshot"},
+                    BadCase{"pictureWithoutAnyFrame", {"--screenshot", "a.png"}, "which frame"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(CommandLine, HelpWinsOverTheOptionsBeforeIt) {
+    CommandLine::Result r = CommandLine::parse({"--headless", "--help", "--frames", "abc"});
+    EXPECT_EQ(r.outcome, CommandLine::Outcome::ShowHelp);
+}
+
+TEST(CommandLine, ReadsArgvAfterTheProgramName) {
+    const char* argv[] = {"sugarloom", "--level", "9"};
+    CommandLine::Result r = CommandLine::parse(3, argv);
+    ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
+    EXPECT_EQ(r.options.level, 9);
+}
+
+TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
+    std::string text = CommandLine::usage("sugarloom");
+    EXPECT_TRUE(text.starts_with("Usage: sugarloom"));
+    for (const char* entry : {"--headless", "--frames N", "--screenshot FILE", "--screenshot-frame N", "--seed S",
+                              "--data-dir DIR", "--level N", "--help"}) {
+        EXPECT_NE(text.find(entry), std::string::npos) << entry;
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The built program, run as a user would run it.
+#include "PngFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the program in `cwd`; its output goes to files beside the folder, not into it.
+ProgramRun runProgram(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                      const std::filesystem::path& outputs) {
+    std::string command = "cd " + quoted(cwd.string()) + " && " + quoted(SUGARLOOM_PROGRAM);
+    for (const auto& a : args) command += " " + quoted(a);
+    command += " >" + quoted((outputs / "stdout").string()) + " 2>" + quoted((outputs / "stderr").string());
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = slurp(outputs / "stdout");
+    run.err = slurp(outputs / "stderr");
+    return run;
+}
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.valid());
+        std::filesystem::create_directory(work());
+        std::filesystem::create_directory(outputs());
+    }
+    std::filesystem::path work() const { return folder.path() / "work"; }
+    std::filesystem::path outputs() const { return folder.path() / "outputs"; }
+    ProgramRun run(const std::vector<std::string>& args) { return runProgram(args, work(), outputs()); }
+
+    TempFolder folder;
+};
+
+TEST_F(Program, HeadlessRunSavesTheLastFrame) {
+    std::string data = (folder.path() / "data").string();
+    ProgramRun r = run({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", data});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto png = PngFile::read((work() / "out.png").string());
+    ASSERT_TRUE(png) << "no picture: " << r.err;
+    EXPECT_EQ(png->width, 720);
+    EXPECT_EQ(png->height, 1280);
+}
+
+TEST_F(Program, HelpGoesToStdoutAndSucceeds) {
+    ProgramRun r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--screenshot-frame N"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class ProgramBadOptions : public Program, public testing::WithParamInterface<BadRun> {};
+
+TEST_P(ProgramBadOptions, ExitWithStatusTwoAndWriteNothing) {
+    std::string data = (folder.path() / "data").string();
+    std::vector<std::string> args = {"--headless", "--data-dir", data, "--screenshot", "shot.png"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    ProgramRun r = run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    // One line on stderr that names the problem.
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(data)) << "data folder made";
+    EXPECT_TRUE(std::filesystem::is_empty(work())) << "something was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramBadOptions,
+                         testing::Values(BadRun{"framesZero", {"--frames", "0"}},
+                                         BadRun{"framesText", {"--frames", "abc"}},
+                                         BadRun{"framesMissing", {"--frames"}},
+                                         BadRun{"levelOutOfRange", {"--frames", "3", "--level", "500"}},
+                                         BadRun{"unknownOption", {"--frames", "3", "--fast"}}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace

@@ -1,0 +1,232 @@
+// The window host under SDL's dummy video driver: a real window and renderer that show
+// nothing, fed with synthetic events.
+#include "platform/sdl/SdlWindowHost.h"
+
+#include "PngFile.h"
+#include "TempFolder.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "input/KeyListener.h"
+#include "input/KeyboardDispatcher.h"
+#include "input/TouchDispatcher.h"
+#include "input/TouchListener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace loom;
+
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = SDL_BUTTON_LMASK;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event keyUp(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+class SdlWindowHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetAll();
+        // The dummy driver is chosen by the test environment; make sure when run by hand.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_TRUE(host.open("test")) << SDL_GetError();
+        scene = Scene::create();
+        Director::getInstance().runWithScene(scene);
+    }
+    void TearDown() override { resetAll(); }
+    static void resetAll() {
+        Director::getInstance().reset();
+        TouchDispatcher::getInstance().reset();
+        KeyboardDispatcher::getInstance().reset();
+    }
+
+    // The window's size as mouse coordinates see it.
+    Size window() const { return host.windowSize(); }
+
+    SdlWindowHost host;
+    Scene* scene = nullptr;
+};
+
+TEST_F(SdlWindowHostTest, OpensAWindowOfTheDesignAspectAndSetsTheFrameSize) {
+    Size w = window();
+    ASSERT_GT(w.width, 0);
+    EXPECT_NEAR(w.width / w.height, 720.0 / 1280.0, 0.01);
+    EXPECT_NE(Director::getInstance().getRenderer(), nullptr);
+    EXPECT_EQ(Director::getInstance().getFrameSize(), w);
+}
+
+TEST_F(SdlWindowHostTest, MouseDragReachesTheTouchListenersInDesignUnits) {
+    std::vector<std::string> heard;
+    auto* listener = TouchListener::create();
+    auto note = [&heard](const char* what, const Touch& t) {
+        heard.push_back(std::string(what) + " " + std::to_string(static_cast<int>(std::lround(t.getLocation().x))) +
+                        "," + std::to_string(static_cast<int>(std::lround(t.getLocation().y))));
+    };
+    listener->onTouchBegan = [note](const Touch& t) {
+        note("began", t);
+        return true;
+    };
+    listener->onTouchMoved = [note](const Touch& t) { note("moved", t); };
+    listener->onTouchEnded = [note](const Touch& t) { note("ended", t); };
+    TouchDispatcher::getInstance().addListenerWithFixedPriority(listener, -1);
+
+    Size w = window();
+    // The window's four quarter points, whatever size the dummy display gave it.
+    int qx = static_cast<int>(w.width / 4), qy = static_cast<int>(w.height / 4);
+    auto design = [&](int x, int y) {
+        return std::to_string(static_cast<int>(std::lround(x * 720.0 / w.width))) + "," +
+               std::to_string(static_cast<int>(std::lround(1280.0 - y * 1280.0 / w.height)));
+    };
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, qx, qy));
+    host.handleEvent(mouseMotion(2 * qx, 2 * qy));
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 3 * qx, 3 * qy));
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"began " + design(qx, qy), "moved " + design(2 * qx, 2 * qy),
+                                               "ended " + design(3 * qx, 3 * qy)}));
+    EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
+}
+
+TEST_F(SdlWindowHostTest, EscapeAndBackspaceAreTheBackKey) {
+    int backs = 0;
+    auto* listener = KeyListener::create();
+    listener->onBackPressed = [&backs] { ++backs; };
+    KeyboardDispatcher::getInstance().addListener(listener, scene);
+
+    host.handleEvent(keyUp(SDLK_ESCAPE));
+    host.handleEvent(keyUp(SDLK_BACKSPACE));
+    host.handleEvent(keyUp(SDLK_a));
+    EXPECT_EQ(backs, 2);
+}
+
+TEST_F(SdlWindowHostTest, WindowStateBecomesBackgroundAndForegroundOnce) {
+    std::string calls;
+    host.setLifecycleHooks({[&calls] { calls += 'b'; }, [&calls] { calls += 'f'; }});
+    for (Uint8 e : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED}) {
+        host.handleEvent(windowEvent(e));
+    }
+    EXPECT_EQ(calls, "b");
+    EXPECT_FALSE(host.isForeground());
+    for (Uint8 e : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        host.handleEvent(windowEvent(e));
+    }
+    EXPECT_EQ(calls, "bf");
+}
+
+TEST_F(SdlWindowHostTest, GoingToTheBackgroundCancelsADragFirst) {
+    std::string order;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [](const Touch&) { return true; };
+    listener->onTouchCancelled = [&order](const Touch&) { order += "cancelled "; };
+    listener->onTouchEnded = [&order](const Touch&) { order += "ended "; };
+    TouchDispatcher::getInstance().addListenerWithFixedPriority(listener, -1);
+    host.setLifecycleHooks({[&order] { order += "background "; }, {}});
+
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    host.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    // The button's release arrives after the window lost focus: the touch is already over.
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    EXPECT_EQ(order, "cancelled background ");
+    EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
+}
+
+TEST_F(SdlWindowHostTest, RunsTheFramesAskedForWithSaneFrameTimes) {
+    std::vector<float> dts;
+    scene->schedule([&dts](float dt) { dts.push_back(dt); }, 0, "dt");
+    RunPlan plan;
+    plan.frames = 4;
+    RunResult r = host.run(plan);
+    EXPECT_EQ(r.framesRun, 4);
+    EXPECT_TRUE(r.succeeded);
+    ASSERT_EQ(dts.size(), 4u);
+    for (float dt : dts) {
+        EXPECT_GT(dt, 0.0f);
+        EXPECT_LE(dt, 0.1f);
+    }
+}
+
+TEST_F(SdlWindowHostTest, EndingDirectorOrQuitEventEndsTheLoop) {
+    int frames = 0;
+    scene->schedule(
+        [&frames](float) {
+            if (++frames == 3) Director::getInstance().end();
+        },
+        0, "end");
+    EXPECT_EQ(host.run(RunPlan{}).framesRun, 3);
+
+    Director::getInstance().reset();
+    Director::getInstance().runWithScene(Scene::create());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(host.run(RunPlan{}).framesRun, 0);
+    EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(SdlWindowHostTest, InTheBackgroundItWaitsWithoutStepping) {
+    int frames = 0;
+    scene->schedule([&frames](float) { ++frames; }, 0, "count");
+    Director::getInstance().stopAnimation();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    RunPlan plan;
+    plan.frames = 5;
+    RunResult r = host.run(plan);
+    EXPECT_EQ(r.framesRun, 0);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(SdlWindowHostTest, APictureIsDrawnAtTheDesignSizeWhateverTheWindow) {
+    TempFolder folder;
+    RunPlan plan;
+    plan.frames = 3;
+    plan.screenshotPath = folder.file("window.png");
+    plan.screenshotFrame = 2;
+    RunResult r = host.run(plan);
+    EXPECT_EQ(r.framesRun, 3);
+    EXPECT_TRUE(r.succeeded);
+    auto png = PngFile::read(plan.screenshotPath);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 720);
+    EXPECT_EQ(png->height, 1280);
+}
+
+TEST_F(SdlWindowHostTest, TheFrameSizeFollowsTheWindow) {
+    SDL_SetWindowSize(host.window(), 300, 500);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) host.handleEvent(e);
+    host.handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(window(), Size(300, 500));
+    EXPECT_EQ(Director::getInstance().getFrameSize(), Size(300, 500));
+}
+
+} // namespace
