@@ -2,4 +2,10 @@
 function(loom_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+  # GCC 12 reports bounds and overlap "errors" inside inlined std::string and std::vector
+  # code at -O3 that are not in our code; these checks stay off rather than break Release.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds
+      -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
 endfunction()
