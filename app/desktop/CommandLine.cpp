@@ -75,6 +75,13 @@ const OptionEntry kOptions[] = {
          o.level = static_cast<int>(level);
          return true;
      }},
+    {"--dump-level", "N", "print level N's record as stored in the level table and exit",
+     [](CommandLineOptions& o, std::string_view v, std::string& e) {
+         long level = 0;
+         if (!readInteger("--dump-level", v, 1, CommandLine::kLevelCount, level, e)) return false;
+         o.dumpLevel = static_cast<int>(level);
+         return true;
+     }},
 };
 
 const OptionEntry* findOption(std::string_view name) {

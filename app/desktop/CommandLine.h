@@ -20,6 +20,8 @@ struct CommandLineOptions {
     std::string dataDir;
     // 0: the normal start; 1..185 goes straight into that level.
     int level = 0;
+    // 0: play; 1..185 prints that level's record and exits.
+    int dumpLevel = 0;
 
     bool operator==(const CommandLineOptions&) const = default;
 };

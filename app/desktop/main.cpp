@@ -1,6 +1,7 @@
 // The desktop program: reads the command line, then hands over to the launcher.
 #include "CommandLine.h"
 #include "Launcher.h"
+#include "levels/LevelDump.h"
 
 #include <cstdio>
 
@@ -14,6 +15,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sugarloom: %s (see sugarloom --help)\n", parsed.error.c_str());
         return CommandLine::kUsageErrorStatus;
     case CommandLine::Outcome::Run: break;
+    }
+    if (parsed.options.dumpLevel != 0) {
+        std::string dump;
+        if (!formatLevelDump(parsed.options.dumpLevel, dump)) {
+            std::fprintf(stderr, "sugarloom: level %d is not in the level table\n", parsed.options.dumpLevel);
+            return CommandLine::kUsageErrorStatus;
+        }
+        std::fputs(dump.c_str(), stdout);
+        return 0;
     }
     return Launcher::run(parsed.options);
 }

@@ -79,6 +79,18 @@ TEST_F(Program, HelpGoesToStdoutAndSucceeds) {
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
+// The dump prints the stored record: level 84 points at a portal list while playing none.
+TEST_F(Program, DumpLevelPrintsTheRecordAndItsPortalList) {
+    ProgramRun r = run({"--dump-level", "84"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("words: 81 ", 0), 0u) << r.out;
+    size_t rows = 0;
+    for (size_t at = r.out.find("\nrow "); at != std::string::npos; at = r.out.find("\nrow ", at + 1)) ++rows;
+    EXPECT_EQ(rows, 9u);
+    EXPECT_NE(r.out.find("portal: "), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(work()));
+}
+
 struct BadRun {
     const char* name;
     std::vector<std::string> args;
