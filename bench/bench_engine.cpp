@@ -5,6 +5,7 @@
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/SoftwareCanvas.h"
@@ -120,6 +121,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     AudioEngine::getInstance().useSilent();
     HeadlessRunner runner;
     Director& director = Director::getInstance();
+    // The start-up's log lines would swamp the figures; they are not what is measured.
+    setLogSink([](const std::string&) {});
     for (auto _ : state) {
         state.PauseTiming();
         director.reset();
@@ -137,6 +140,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         director.step(HeadlessRunner::kFrameTime);
     }
     director.reset();
+    setLogSink(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
