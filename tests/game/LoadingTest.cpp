@@ -110,17 +110,19 @@ TEST_F(LoadingTest, ReseedsWithTheForcedSeedWheneverItIsBuilt) {
 
 TEST_F(LoadingTest, PurgesUnusedFramesThenTexturesInFrameTwo) {
     loadFrom(SceneFaceBookLogin, SceneCover);
+    // The loading screen's own pictures are in use and stay.
+    const size_t shown = loom::TextureCache::getInstance().size();
     // An unused sheet: its frames hold its texture, so the frames must go first for the
     // texture to count as unused.
     writeSheet("probe/sheet.plist", {"a.png", "b.png"});
     ASSERT_EQ(loom::SpriteFrameCache::getInstance().addSpriteFramesWithFile("probe/sheet.plist"), 2);
-    ASSERT_EQ(loom::TextureCache::getInstance().size(), 1u);  // the sheet's picture
+    ASSERT_EQ(loom::TextureCache::getInstance().size(), shown + 1);  // the sheet's picture
     writePicture("probe/loose.png");
     ASSERT_NE(loom::TextureCache::getInstance().addImage("probe/loose.png"), nullptr);
     // A texture something still uses survives.
     writePicture("probe/held.png");
     loom::RefPtr<loom::Texture> held = loom::TextureCache::getInstance().addImage("probe/held.png");
-    ASSERT_EQ(loom::TextureCache::getInstance().size(), 3u);
+    ASSERT_EQ(loom::TextureCache::getInstance().size(), shown + 3);
 
     step();
     EXPECT_EQ(loading->getFrameCount(), 1);
@@ -133,8 +135,8 @@ TEST_F(LoadingTest, PurgesUnusedFramesThenTexturesInFrameTwo) {
     EXPECT_EQ(loom::SpriteFrameCache::getInstance().getSpriteFrameByName("b.png"), nullptr);
     EXPECT_EQ(loom::TextureCache::getInstance().getTextureForKey("probe/loose.png"), nullptr);
     EXPECT_EQ(loom::TextureCache::getInstance().getTextureForKey("probe/held.png"), held.get());
-    // Only the held texture is left: the sheet's went with its frames.
-    EXPECT_EQ(loom::TextureCache::getInstance().size(), 1u);
+    // Only the held texture is left beside the screen's own: the sheet's went with its frames.
+    EXPECT_EQ(loom::TextureCache::getInstance().size(), shown + 1);
 }
 
 TEST_F(LoadingTest, PreloadsTheStageMapsInFrameThreeBeforeTheMapIsBuilt) {
@@ -168,8 +170,9 @@ TEST_F(LoadingTest, ATargetWithoutPreloadLoadsNothingAndStillSwitchesAtFrameFour
     writeStageMaps();
     writeSheet(kCandySheet, {"candy_probe_a.png"});
     loadFrom(SceneFaceBookLogin, SceneCover);
+    const size_t shown = loom::TextureCache::getInstance().size();  // the loading screen's own
     step(3);
-    EXPECT_EQ(loom::TextureCache::getInstance().size(), 0u);
+    EXPECT_EQ(loom::TextureCache::getInstance().size(), shown);
     EXPECT_EQ(loom::SpriteFrameCache::getInstance().size(), 0u);
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     step();
