@@ -23,6 +23,9 @@ Canvas drawLogo() {
     TextStyle t = bannerStyle(118, Rgba::hex(0xfff7b0), Rgba::hex(0xff6fa8), Rgba::hex(0x8e1b5c));
     t.outlineWidth = 11;
     t.shadow = 7;
+    // The outline and the shadow stand outside the glyphs' ink: shrink until all of it fits.
+    const double room = c.width() - 24;
+    while (t.size > 40 && measureText(cr, "Sugarloom", t).inkWidth + 2 * t.outlineWidth + t.shadow > room) t.size -= 2;
     drawTextCentred(cr, "Sugarloom", 320, 112, t);
     return c;
 }
