@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  })},
         GoodCase{"firstLevel", {"--level", "1"}, with([](auto& o) { o.level = 1; })},
         GoodCase{"lastLevel", {"--level", "185"}, with([](auto& o) { o.level = 185; })},
+        GoodCase{"dumpLevel", {"--dump-level", "84"}, with([](auto& o) { o.dumpLevel = 84; })},
         GoodCase{"dataDir", {"--data-dir", "/tmp/x y"}, with([](auto& o) { o.dataDir = "/tmp/x y"; })},
         GoodCase{"valuesAfterEquals", {"--frames=7", "--level=12", "--screenshot=--odd.png"}, with([](auto& o) {
                      o.frames = 7;
@@ -119,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"framesHuge", {"--frames", "99999999999999999999999"}, "--frames must be between"},
                     BadCase{"levelZero", {"--level", "0"}, "--level must be between 1 and 185"},
                     BadCase{"levelPastTheTable", {"--level", "186"}, "--level must be between 1 and 185"},
+                    BadCase{"dumpLevelZero", {"--dump-level", "0"}, "--dump-level must be between 1 and 185"},
+                    BadCase{"dumpLevelPastTheTable", {"--dump-level", "186"}, "--dump-level must be between 1 and 185"},
+                    BadCase{"dumpLevelText", {"--dump-level", "six"}, "'six' is not a whole number"},
                     BadCase{"seedText", {"--seed", "random"}, "not a whole number"},
                     BadCase{"emptyScreenshotName", {"--screenshot", "", "--frames", "1"}, "non-empty"},
                     BadCase{"emptyDataDir", {"--data-dir="}, "non-empty"},
