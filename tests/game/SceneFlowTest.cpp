@@ -33,7 +33,7 @@ protected:
     static void settle() { step(8); }
 };
 
-TEST_F(SceneFlowTest, TapsWalkFromLoginToPlayAndBack) {
+TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
     ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     settle();
     EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
@@ -45,17 +45,19 @@ TEST_F(SceneFlowTest, TapsWalkFromLoginToPlayAndBack) {
     const Hop hops[] = {
         {SceneCover, "Cover"},
         {SceneSelectStage, "SelectStage"},
-        {ScenePlayGame, "Level 1"},
-        {SceneSelectStage, "SelectStage"},
+        {ScenePlayGame, nullptr},  // the real play scene: no stand-in title
     };
     for (const Hop& hop : hops) {
         tap();
-        EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading) << hop.title;
+        EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading) << hop.type;
         settle();
-        EXPECT_EQ(mgr().getCurrentSceneType(), hop.type) << hop.title;
-        EXPECT_EQ(mgr().getLastSceneType(), SceneLoading) << hop.title;
-        EXPECT_EQ(shownTitle(), hop.title);
+        EXPECT_EQ(mgr().getCurrentSceneType(), hop.type) << hop.type;
+        EXPECT_EQ(mgr().getLastSceneType(), SceneLoading) << hop.type;
+        if (hop.title) {
+            EXPECT_EQ(shownTitle(), hop.title);
+        }
     }
+    EXPECT_EQ(PlayGame::getLevel(), 1);
 }
 
 TEST_F(SceneFlowTest, BackKeyOnTheStageMapReturnsToTheTitleThroughLoading) {
@@ -130,7 +132,6 @@ TEST_F(SceneFlowTest, StartUpWithALevelGoesThroughLoadingIntoThatLevel) {
     EXPECT_EQ(mgr().getNextSceneType(), ScenePlayGame);
     settle();
     EXPECT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
-    EXPECT_EQ(shownTitle(), "Level 7");
     EXPECT_EQ(PlayGame::getLevel(), 7);
 }
 

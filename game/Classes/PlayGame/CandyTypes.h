@@ -129,3 +129,11 @@ enum CandyStatesType : int32_t {
     StateLoseDialog = 24,
     StateChanging = 25,
 };
+
+// One collect target of the collect mode: how many pieces are asked for, how many are still
+// missing, and of which CandyCollectType. A total of 0 marks a slot that is not used.
+struct CandyCollectSlot {
+    int32_t total = 0;
+    int32_t remaining = 0;
+    int32_t kind = CollectNone;
+};

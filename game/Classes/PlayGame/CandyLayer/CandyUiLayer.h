@@ -1,0 +1,27 @@
+#pragma once
+// PLACEHOLDER until the play HUD lands: an empty full-screen layer with the HUD's calls, which
+// do nothing or answer neutral values.
+#include "core/Geometry.h"
+#include "render/Layer.h"
+
+class CandyUiLayer : public loom::Layer {
+public:
+    static CandyUiLayer* create();
+
+    // Placeholders: nothing is built or shown.
+    bool createUiLayer() { return true; }
+    void setScoreNum(int score);
+    void setStepNum(int value);
+    void seTargetNum();
+    void updatePropNum();
+    void updateCoinNum();
+    void initStepNum();
+    void doUiAnimation();
+    bool uiButtonUseProp(int button);
+    void finishUseProp(loom::Ref* marker);
+    void setPropButtonLively(bool lively);
+    void displayTargetItemAction();
+    loom::Vec2 getTargetItemPos(int i) const;
+    loom::Vec2 getStepNumPos() const;
+    loom::Rect getTargetRect() const;
+};

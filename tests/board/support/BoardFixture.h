@@ -1,0 +1,118 @@
+#pragma once
+// A real play scene on the headless backend for a hand-made board.
+//
+// A board is written as nine rows of nine space-separated cells, row 0 (the top row) first:
+//
+//   .          not part of the board
+//   -          a board cell without a piece
+//   r b g o y p  a candy of that colour (red, blue, green, orange, yellow, purple), then any of
+//              these special letters:  h horizontal stripes   v vertical stripes   w wrapped bomb
+//                                      s bomb waiting for its second blast
+//                                      t timed bomb             m time-bonus candy
+//   *          colour bomb
+//   i  I       ingredient A, ingredient B
+//   l          licorice
+//
+// and after any of these, cell marks:  #  the cell is locked     +  a spawn cell (new pieces
+// enter above it). Other cell bits (jelly, exits, gaps, blockers) are given as extras, like the
+// level text boards: {x, y, bits}.
+//
+//   startBoard(R"(
+//       r+ g+ b+ y+ o+ p+ r+ g+ b+
+//       g  b  y  o  p  r  g  b  y
+//       ...
+//   )");
+//
+// The board is played in a spare slot of the level table. The fixture registers a sprite frame
+// for every picture name the board uses (small pictures made in code), seeds srand48, starts
+// the play scene, replaces the random starting candies by the written pieces, and steps frames
+// at 1/60 s. After every frame it checks the board: each slot's candy knows its own cell (a
+// swapping candy names its target early), no candy sits in two slots, every candy in a slot is
+// in the board layer's candy container, and at rest the candy bit of every cell agrees with its
+// slot and no piece is left outside a slot.
+// boardText() prints the pieces in the same notation (without cell marks).
+#include "PlayGame/CandyTypes.h"
+#include "levels/BoardText.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CandyCell;
+class CandyManager;
+
+// What a board level is, beyond its cells; change before startBoard().
+struct BoardSetup {
+    int32_t gameMode = ModeScore;
+    int32_t moveLimit = 30;
+    int32_t timeLimit = 0;
+    int32_t numberOfColours = 6;
+    int32_t keepInitialBoard = 1;  // no start-of-level reshuffle of the random fill the pieces replace
+    int32_t starScores[3] = {1000, 2000, 3000};
+    MapCollect collect[3] = {};
+};
+
+class BoardFixture : public ::testing::Test {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+    static constexpr int kTestSlot = 200;
+    static constexpr long kSeed = 20240611;
+
+    // Every sprite frame name the board pieces use.
+    static std::vector<std::string> pieceFrameNames();
+    // Registers frames of those names (and any extra names) over one small texture made in code.
+    static void registerFrames(const std::vector<std::string>& extra = {});
+
+    // The cell words a board text stands for (the pieces as candy cells, plus marks and extras).
+    static CellWords cellsOfBoard(std::string_view text, std::initializer_list<CellExtra> extras = {});
+    // A board text in the printed form: single spaces, no cell marks.
+    static std::string normalizeBoard(std::string_view text);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a play scene on the written board.
+    void startBoard(std::string_view text, std::initializer_list<CellExtra> extras = {});
+    // Starts a play scene on given cell words; the starting candies are the random fill's.
+    void startLevel(const CellWords& cells);
+    // Starts a play scene on a level of the shipped table.
+    void startShippedLevel(int level);
+    // Stops the play scene (the board manager is destroyed).
+    void stopLevel();
+
+    // Frames of 1/60 s, each followed by the board check.
+    void step(int frames = 1);
+    // Steps until the board has been idle for three frames; the number of frames stepped, or -1
+    // (with a test failure) when it did not come to rest within maxFrames.
+    int stepUntilStable(int maxFrames = 1200);
+
+    CandyManager& mgr() const;
+    CandyCell* candyAt(int x, int y) const;
+    // Puts a new piece into a cell (replacing what is there); null if it cannot be made.
+    CandyCell* placePiece(CandyIndex at, CandyColor color, CandySpecial special);
+    // Empties a cell, destroying its piece.
+    void clearCell(CandyIndex at);
+
+    std::string boardText() const;
+    // The board check of one moment; empty when the board is sound.
+    std::vector<std::string> boardProblems() const;
+
+    int countLogLines(const std::string& part) const;
+
+    BoardSetup setup;
+    std::vector<std::string> logLines;
+    int framesStepped = 0;
+
+private:
+    static void cleanEngine();
+    void placeWrittenPieces(std::string_view text);
+
+    MapDataLevel record{};
+    CellWords cells{};
+    std::string oldRoot;
+    std::vector<std::string> oldPaths;
+};
