@@ -7,6 +7,8 @@
 #include "input/TouchDispatcher.h"
 #include "input/TouchListener.h"
 #include "render/LayerColor.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessCapture,
                                          CaptureCase{"theFirstFrame", 3, 1, 1},
                                          CaptureCase{"lastFrameNamed", 5, 5, 5}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// The play scene bakes its background into a render texture once, in its first frame; a
+// picture taken later must show what was baked, not an empty texture.
+TEST_F(HeadlessRunnerTest, PictureShowsWhatAnEarlierFrameBakedIntoARenderTexture) {
+    TempFolder folder;
+    std::string path = folder.file("baked.png");
+    HeadlessRunner runner;
+    Scene* scene = Scene::create();
+    Director::getInstance().runWithScene(scene);
+    scene->scheduleOnce(
+        [scene](float) {
+            RenderTexture* target = RenderTexture::create(720, 1280);
+            LayerColor* paint = LayerColor::create(Color4B(200, 40, 120, 255), 720, 1280);
+            RefPtr<Node> keep = paint;
+            target->beginWithClear(0, 0, 0, 255);
+            target->visitNode(paint);
+            target->end();
+            Sprite* baked = target->getSprite();
+            baked->setAnchorPoint({0, 0});
+            baked->setPosition(0, 0);
+            scene->addChild(baked);
+        },
+        0, "bake");
+    RunResult r = runner.run(pictureAt(5, path, 5));
+    ASSERT_TRUE(r.screenshotSaved);
+    auto png = PngFile::read(path);
+    ASSERT_TRUE(png) << IMG_GetError();
+    Color4B got = png->pixel(360, 640);
+    EXPECT_EQ((Color3B{got.r, got.g, got.b}), (Color3B{200, 40, 120}));
+}
 
 TEST_F(HeadlessRunnerTest, RunEndingBeforeThePictureFrameIsAFailure) {
     TempFolder folder;

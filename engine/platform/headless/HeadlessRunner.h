@@ -1,7 +1,8 @@
 #pragma once
 // Runs the director without a window, sound or clock: every frame is exactly 1/60 s, so a
-// run replays identically. Frames draw into a NullRenderer (nothing is drawn); the one frame
-// a plan asks to capture is drawn by the software renderer and saved as a PNG.
+// run replays identically. Frames draw into a NullRenderer (nothing is drawn), except when a
+// plan asks for a picture: then the frames up to the captured one are drawn by the software
+// renderer, so that what they baked into render textures shows, and that frame is saved as a PNG.
 //
 // The runner installs its NullRenderer in the director when it is made (so start-up code
 // already finds a renderer) and takes it out again when it goes away.
