@@ -680,8 +680,10 @@ TEST_F(BoardLayer, AReshuffleThatFindsNoPlayableBoardEndsTheLevel) {
     step(30 + 72 + 30 + 36 + 10);
     EXPECT_FALSE(mgr().candyCorrectMap->getResortResult());
     EXPECT_FALSE(mgr().candyCorrectMap->getResortState());
-    const CandyStatesType state = mgr().candyStatesMgr->getCurrentState();
-    EXPECT_TRUE(state == StateNoMoves || state == StateFailNoMoves) << state;
+    // No moves -> its result frame -> the lose dialog, each change after a resting board.
+    for (int i = 0; i < 120 && mgr().candyStatesMgr->getCurrentState() != StateLoseDialog; ++i) step();
+    EXPECT_EQ(mgr().candyStatesMgr->getCurrentState(), StateLoseDialog);
+    EXPECT_EQ(mgr().candyStatesMgr->getLastState(), StateResultDone);
 }
 
 } // namespace

@@ -311,11 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"TBirthsABombAtItsJunction",
                  {{{0, 1}, "o"}, {{1, 1}, "p"}, {{2, 1}, "o"}, {{1, 2}, "o"}, {{1, 3}, "o"}, {{1, 0}, "o"}},
                  {1, 0}, {1, 1}, SpecialBomb, {1, 1}, ColorOrange, {{0, 1}, {2, 1}, {1, 2}, {1, 3}}, 200},
-        // A special candy moved in: the new special goes to the first plain candy of the row. The
-        // striped candy fires inside the match, which raises the combo its own match is scored at.
-        SwapCase{"ASpecialCentrePassesTheBirthOn",
-                 {{{0, 0}, "o"}, {{1, 0}, "p"}, {{2, 0}, "o"}, {{3, 0}, "o"}, {{1, 1}, "oh"}},
-                 {1, 1}, {1, 0}, SpecialVertical, {0, 0}, ColorOrange, {{1, 0}, {2, 0}, {3, 0}}, 240},
         // A locked candy matches by colour, but only its lock is hit: it stays.
         SwapCase{"ALockedCandyInTheRunStays",
                  {{{0, 0}, "o"}, {{1, 0}, "o#"}, {{2, 0}, "p"}, {{2, 1}, "o"}},
@@ -326,6 +321,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, "ot"}, {{1, 0}, "o"}, {{2, 0}, "p"}, {{2, 1}, "o"}},
                  {2, 1}, {2, 0}, SpecialNone, {0, 0}, ColorRed, {{0, 0}, {1, 0}, {2, 0}}, 4120}),
     [](const ::testing::TestParamInfo<SwapCase>& p) { return std::string(p.param.name); });
+
+// A special candy moved into a run: the new special goes to the first plain candy of the row.
+// The striped candy fires inside the match, which raises the combo its own match is scored at;
+// its line takes the rest of the row a moment later, so those candies are not cleared by the
+// match itself.
+TEST_F(CandyDispelBoard, ASpecialCentrePassesTheBirthOnAndItsLineTakesTheRow) {
+    startBoard(quietBoardWith({{{0, 0}, "o"}, {{1, 0}, "p"}, {{2, 0}, "o"}, {{3, 0}, "o"}, {{1, 1}, "oh"}}));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(mgr().candyMove->moveCandy(cIndex(1, 1), cIndex(1, 0), ChangeSwap));
+    int frames = 0;
+    while (frames < 60 && !beingCleared(1, 0)) {
+        step();
+        ++frames;
+    }
+    ASSERT_LT(frames, 60) << "no clear started\n" << boardText();
+    CandyCell* born = candyAt(0, 0);
+    ASSERT_NE(born, nullptr);
+    EXPECT_EQ(born->getSpecial(), SpecialVertical) << boardText();
+    EXPECT_EQ(born->getColor(), ColorOrange);
+    EXPECT_FALSE(born->getCandyStates(CellStateDeleting));
+    EXPECT_EQ(score(), 240);
+    stepUntilStable();
+    // No spawn cells: what the line cleared in the top row stays empty.
+    EXPECT_EQ(candyAt(2, 0), nullptr) << boardText();
+    EXPECT_EQ(candyAt(3, 0), nullptr) << boardText();
+    EXPECT_GT(score(), 240);
+}
 
 TEST_F(CandyDispelBoard, AnLSeenOnlyFromAnArmEndClearsThatArm) {
     // The orange lands at the left end of the row arm; the corner candy is not examined, so

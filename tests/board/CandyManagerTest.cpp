@@ -220,9 +220,15 @@ TEST_F(CandyManagerTest, AStateChangeWaitsForItsDelayAndIgnoresRequestsMeanwhile
     EXPECT_EQ(states.getCurrentState(), StateChanging);
     step(2);
     EXPECT_EQ(states.getCurrentState(), StatePause);
+    // The pause dialog takes 0.5 s to appear; the machine waits that long before it goes on.
     states.recallLastCandyState(0);
-    step(2);
+    int frames = 0;
+    while (frames < 90 && states.getCurrentState() != StateUsingProp) {
+        step();
+        ++frames;
+    }
     EXPECT_EQ(states.getCurrentState(), StateUsingProp);
+    EXPECT_NEAR(frames, 30, 2) << "the way back waits for the dialog's 0.5 s, not longer";
 }
 
 TEST_F(CandyManagerTest, ABoardWithoutAMoveIsReshuffledAndPlayGoesOn) {

@@ -9,6 +9,10 @@ public:
 
     // Placeholder: logs the id and plays nothing.
     void playMusic(int id);
+    // Placeholders: pick the id of the combo sound (7 + n, kept within 8..19) and of the praise
+    // sound (20 + n, kept within 20..23) and hand it to playMusic.
+    void playComboEffect(int n);
+    void playPraiseEffect(int n);
     // Placeholder: the per-frame tick; nothing to advance yet.
     void update(float dt);
 

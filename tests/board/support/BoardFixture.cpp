@@ -6,6 +6,8 @@
 #include "PlayGame/CandyElement/CandyExplosions.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLogic/CandyCombination.h"
+#include "PlayGame/CandyLogic/CandyStatesMgr.h"
+#include "PlayGame/CandyLogic/CandyTarget.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
@@ -261,6 +263,7 @@ void BoardFixture::startLevel(const CellWords& words) {
     ASSERT_NE(scene, nullptr);
     loom::Director::getInstance().runWithScene(scene);
     ASSERT_TRUE(CandyManager::hasInstance());
+    skipIntroUnlessAsked();
 }
 
 void BoardFixture::startShippedLevel(int level) {
@@ -269,6 +272,17 @@ void BoardFixture::startShippedLevel(int level) {
     ASSERT_NE(scene, nullptr);
     loom::Director::getInstance().runWithScene(scene);
     ASSERT_TRUE(CandyManager::hasInstance());
+    skipIntroUnlessAsked();
+}
+
+void BoardFixture::skipIntroUnlessAsked() {
+    if (setup.playIntro) return;
+    CandyStatesMgr& states = *mgr().candyStatesMgr;
+    const CandyStatesType now = states.getCurrentState();
+    if (now != StateUiIntro && now != StateTargetIntro) return;
+    if (CandyTarget::currentTarget) CandyTarget::currentTarget->removeIntroNodes();
+    // A change asked for while the level was built (no playable start) stays pending.
+    states.setCurrentState(StatePlaying);
 }
 
 void BoardFixture::startBoard(std::string_view text, std::initializer_list<CellExtra> extras) {

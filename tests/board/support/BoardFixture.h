@@ -53,6 +53,9 @@ struct BoardSetup {
     int32_t keepInitialBoard = 1;  // no start-of-level reshuffle of the random fill the pieces replace
     int32_t starScores[3] = {1000, 2000, 3000};
     MapCollect collect[3] = {};
+    // A level opens with the HUD intro and the target banner; the board tests start in play
+    // straight away unless they ask for the intros.
+    bool playIntro = false;
 };
 
 class BoardFixture : public ::testing::Test {
@@ -109,6 +112,8 @@ protected:
 
 private:
     static void cleanEngine();
+    // Leaves the intros for StatePlaying at once, unless the setup asks for them.
+    void skipIntroUnlessAsked();
     void placeWrittenPieces(std::string_view text);
 
     MapDataLevel record{};

@@ -1,13 +1,172 @@
 #include "PlayGame/CandyElement/CandyChocolate.h"
 
-void CandyChocolate::createChocolatesWithMapData() {}
-void CandyChocolate::addCandyChocolateCell(CandyIndex, bool) {}
-void CandyChocolate::addCandyChocolateFactory(CandyIndex) {}
-void CandyChocolate::updateCandyChocolate() {}
-void CandyChocolate::swallowCandy() {}
-bool CandyChocolate::checkSwallowMultiDirection(CandyIndex) { return false; }
-bool CandyChocolate::checkSwallowByIndex(CandyIndex) { return false; }
-bool CandyChocolate::removeCandyChocolateCell(CandyIndex) { return false; }
-void CandyChocolate::delayRemoveChocolate(CandyIndex) {}
-void CandyChocolate::dispelCandyEffectChocolate(CandyIndex) {}
-void CandyChocolate::resetDispelChocolateFlag() {}
+#include "GameData/MusicMgr.h"
+#include "PlayGame/CandyElement/CandyCell.h"
+#include "PlayGame/CandyElement/CandyChocolateCell.h"
+#include "PlayGame/CandyElement/CandyChocolateFactory.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyManager.h"
+#include "PlayGame/CandyMapData.h"
+#include "PlayGame/CandyShare.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+CandyManager& board() { return *CandyManager::getInstance(); }
+CandyMapData& map() { return *board().candyMapData; }
+
+size_t slotOf(CandyIndex index) { return static_cast<size_t>(cIndexCell(index)); }
+
+}  // namespace
+
+CandyChocolate::CandyChocolate() = default;
+CandyChocolate::~CandyChocolate() = default;
+
+void CandyChocolate::createChocolatesWithMapData() {
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = kBoardSize - 1; y >= 0; --y) {
+            const CandyIndex at = cIndex(x, y);
+            if (map().getMapCellStates(at, MapCellChocolate)) {
+                addCandyChocolateCell(at, false);
+            } else if (map().getMapCellStates(at, MapCellChocolateFactory)) {
+                addCandyChocolateFactory(at);
+            }
+        }
+    }
+}
+
+void CandyChocolate::addCandyChocolateCell(CandyIndex index, bool born) {
+    if (!cIndexOnBoard(index)) return;
+    loom::RefPtr<CandyChocolateCell>& slot = chocolates[slotOf(index)];
+    if (slot) slot->removeFromParent();
+    slot = CandyChocolateCell::create(index, born);
+    if (slot) {
+        slot->setPosition(board().candyShare->getPosByIndex(index));
+        board().candyBaseLayer->addToCandyBarrierTopBatchNode(slot.get(), 0);
+    }
+    map().setMapCellStates(index, MapCellChocolate, true);
+    map().setMapCellStates(index, MapCellBlocked, true);
+}
+
+void CandyChocolate::addCandyChocolateFactory(CandyIndex index) {
+    if (!cIndexOnBoard(index)) return;
+    loom::RefPtr<CandyChocolateFactory>& slot = factories[slotOf(index)];
+    if (slot) slot->removeFromParent();
+    slot = CandyChocolateFactory::create(index);
+    if (slot) {
+        slot->setPosition(board().candyShare->getPosByIndex(index));
+        board().candyBaseLayer->addToCandyBarrierTopBatchNode(slot.get(), 0);
+    }
+    map().setMapCellStates(index, MapCellChocolateFactory, true);
+    map().setMapCellStates(index, MapCellBlocked, true);
+}
+
+void CandyChocolate::updateCandyChocolate() {
+    if (destroyedThisTurn || !board().candyShare->getCandyIdle()) return;
+    swallowCandy();
+    destroyedThisTurn = true;
+}
+
+template <class Grow>
+bool CandyChocolate::growFromAnyCell(long start, Grow grow) {
+    for (long k = 0; k < kCellCount; ++k) {
+        const long c = (start + k) % kCellCount;
+        const CandyIndex at = cIndex(static_cast<int32_t>(c % kBoardSize), static_cast<int32_t>(c / kBoardSize));
+        if (grow(at)) return true;
+    }
+    return false;
+}
+
+void CandyChocolate::swallowCandy() {
+    const long start = lrand48() % kCellCount;
+    const bool grew = growFromAnyCell(start, [this](CandyIndex at) {
+        return chocolates[slotOf(at)] && checkSwallowMultiDirection(at);
+    });
+    if (grew) {
+        idleTurns = 0;
+        return;
+    }
+    ++idleTurns;
+    if (idleTurns < kFactoryIdleTurns) return;
+    const bool factoryGrew = growFromAnyCell(start, [this](CandyIndex at) {
+        return factories[slotOf(at)] && checkSwallowMultiDirection(at);
+    });
+    if (factoryGrew) idleTurns = 0;
+}
+
+bool CandyChocolate::checkSwallowMultiDirection(CandyIndex index) {
+    CandyIndex around[4] = {cIndex(index.x, index.y + 1), cIndex(index.x, index.y - 1), cIndex(index.x + 1, index.y),
+                            cIndex(index.x - 1, index.y)};
+    for (int i = 0; i < 4; ++i) std::swap(around[i], around[lrand48() % 4]);
+    for (CandyIndex at : around) {
+        if (checkSwallowByIndex(at)) return true;
+    }
+    return false;
+}
+
+bool CandyChocolate::checkSwallowByIndex(CandyIndex index) {
+    if (!map().getMapCellStates(index, MapCellCandy) || map().getMapCellStates(index, MapCellLock)) return false;
+    CandyCell* piece = map().getCandyByIndex(index);
+    // A piece on its way or being cleared is not the cell's to give.
+    if (!piece || !piece->getCandyStates(CellStateIdle)) return false;
+    if (piece->getSpecial() == SpecialIngredient || piece->getSpecial() == SpecialLicorice) return false;
+    piece->destroyCandy();
+    map().setCandyByIndex(index, nullptr, true, true);
+    addCandyChocolateCell(index, true);
+    MusicMgr::getInstance()->playMusic(kSoundSwallow);
+    return true;
+}
+
+bool CandyChocolate::removeCandyChocolateCell(CandyIndex index) {
+    if (!map().getMapCellStates(index, MapCellChocolate) || going[slotOf(index)]) return false;
+    going[slotOf(index)] = true;
+    delayRemoveChocolate(index);
+    if (loom::RefPtr<CandyChocolateCell>& slot = chocolates[slotOf(index)]) {
+        slot->removeFromParent();
+        slot = nullptr;
+        board().candyEffectLayer->displayBreakChocolate(index);
+        MusicMgr::getInstance()->playMusic(kSoundBreak);
+    }
+    destroyedThisTurn = true;
+    idleTurns = 0;
+    return true;
+}
+
+void CandyChocolate::delayRemoveChocolate(CandyIndex index) {
+    if (!cIndexOnBoard(index)) return;
+    const int cellNumber = cIndexCell(index);
+    CandyManager* owner = CandyManager::getInstance();
+    auto clear = [owner, cellNumber] {
+        // The board may have been left before the delay ran out.
+        if (CandyManager::instance != owner || cellNumber < 0 || cellNumber >= kCellCount) return;
+        const CandyIndex at = cIndex(cellNumber % kBoardSize, cellNumber / kBoardSize);
+        owner->candyMapData->setMapCellStates(at, MapCellChocolate, false);
+        owner->candyMapData->setMapCellStates(at, MapCellBlocked, false);
+        owner->candyChocolate->going[static_cast<size_t>(cellNumber)] = false;
+    };
+    if (CandyManager::currentLayer) {
+        owner->candyShare->delayCallBack(kClearDelay, clear);
+    } else {
+        clear();  // no play layer to wait on: a cell must not stay blocked for ever
+    }
+}
+
+void CandyChocolate::dispelCandyEffectChocolate(CandyIndex index) {
+    removeCandyChocolateCell(cIndex(index.x + 1, index.y));
+    removeCandyChocolateCell(cIndex(index.x - 1, index.y));
+    removeCandyChocolateCell(cIndex(index.x, index.y + 1));
+    removeCandyChocolateCell(cIndex(index.x, index.y - 1));
+}
+
+void CandyChocolate::resetDispelChocolateFlag() { destroyedThisTurn = false; }
+
+CandyChocolateCell* CandyChocolate::getChocolateCell(CandyIndex index) const {
+    return cIndexOnBoard(index) ? chocolates[slotOf(index)].get() : nullptr;
+}
+
+CandyChocolateFactory* CandyChocolate::getFactory(CandyIndex index) const {
+    return cIndexOnBoard(index) ? factories[slotOf(index)].get() : nullptr;
+}

@@ -1,6 +1,8 @@
 #pragma once
-// PLACEHOLDER until ingredients land: none are placed, spawned or collected. The level
-// statics are real: the level loader writes them.
+// Ingredients, the pieces of the ingredients mode: they cannot be matched or blasted, fall with
+// gravity and are collected when they come to rest on an exit cell. This class lays out the
+// starting ones, marks the exits, decides when a spawn cell brings another one and of which kind,
+// and collects them. Outside the ingredients mode it does nothing.
 #include "PlayGame/CandyTypes.h"
 
 #include <array>
@@ -10,20 +12,46 @@ class CandyCell;
 
 class CandyIngredients {
 public:
+    // Level statics (ingredients mode only): moves after which another ingredient may come,
+    // ingredients kept on the board, and the required count of kind A and kind B.
     static int32_t ingredientSpawnDensity;
     static int32_t numIngredientsOnScreen;
     static std::array<int32_t, 2> numIngredient;
+    // Collected so far, kind A and kind B; 0 when the component is made.
+    static std::array<int32_t, 2> ingredientNumDropDone;
 
-    CandyIngredients() = default;
+    static constexpr const char* kExitFrame = "dropIngredientFlag.png";
+    static constexpr const char* kUpdateTarget = "CandyUpdateTarget";
+    static constexpr int kCollectPoints = 12000;
+
+    CandyIngredients();
     CandyIngredients(const CandyIngredients&) = delete;
     CandyIngredients& operator=(const CandyIngredients&) = delete;
 
-    // Placeholders: neutral answers.
+    // At board start: the starting ingredients on random spawn cells.
     void createIngredientsWithMapData();
+    // At board start: a bobbing marker under every exit cell, in the effect layer.
     void createExitWithMapData();
+    // A new ingredient for a cell (not yet in the map or the board layer), of the kind that is
+    // still needed; null if the sheet cannot draw it.
     CandyCell* createIngredients(CandyIndex index);
-    CandyColor getOneRemainIngredient() const { return ColorIngredientA; }
+    // The kind the next ingredient should be: ColorIngredientA or ColorIngredientB.
+    CandyColor getOneRemainIngredient() const;
+    // Picks one of the set flags at random, clears it and answers its position; -1 when none is
+    // set.
     int getRandomIndexFlag(int* flags, int count);
-    bool isNeedToCreateNewIngredient() const { return false; }
+    // Asked first by a spawn cell: should the next piece be an ingredient.
+    bool isNeedToCreateNewIngredient() const;
+    // Per frame: collects every resting ingredient that stands on an exit.
     void updateIngredients();
+
+    // Ingredients of kind 0 (A) or 1 (B) on the board.
+    int getOnBoardNum(int kind) const;
+    int getMoveLimitAtLastCreation() const { return moveLimitAtLastCreation; }
+    // Whether on-board plus collected pieces of a kind cover what the level asks for.
+    bool isKindComplete(int kind) const;
+
+private:
+    std::array<int, 2> onBoard{};     // kind A, kind B
+    int moveLimitAtLastCreation = 0;  // CandyMove::moveLimit when the last ingredient was made
 };

@@ -16,6 +16,7 @@ public:
     void updatePropNum();
     void updateCoinNum();
     void initStepNum();
+    // Placeholder: ends the HUD intro at once (the play state moves on to the target banner).
     void doUiAnimation();
     bool uiButtonUseProp(int button);
     void finishUseProp(loom::Ref* marker);

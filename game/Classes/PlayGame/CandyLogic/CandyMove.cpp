@@ -4,6 +4,7 @@
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyChocolate.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
+#include "PlayGame/CandyElement/CandyLicorices.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLogic/CandyCombination.h"
@@ -124,7 +125,7 @@ void CandyMove::moveDone() {
     m.candyChocolate->resetDispelChocolateFlag();
     m.candyExplosions->decreaseExplosionsTime();
     m.candyExplosions->decreaseExplosionsSpawn();
-    // TODO(lead): the licorice move counter goes up here once CandyLicorices has one.
+    m.candyLicorices->increaseMoveNum();
 }
 
 void CandyMove::addMove(int n) {

@@ -1,37 +1,57 @@
 #pragma once
-// PLACEHOLDER until score and combos land. Points are added up and posted as
-// "CandyUpdateScore", and the combo count goes up when asked, so that match clearing can be
-// scored already; the floating labels, the combo sounds and praise, the end-of-cascade reset
-// and the accumulation come with the real class.
+// The level's score. Every award shows as a floating number on the board and is posted as
+// "CandyUpdateScore" (the new score as the integer notification object). The combo counts the
+// clears of the current cascade: it multiplies match points, picks the combo sound, and a long
+// cascade is praised when the board comes to rest. The points of one long effect can be gathered
+// and shown once more as one large number at its end (accumulation).
 #include "PlayGame/CandyTypes.h"
 #include "core/Geometry.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CandyScore {
 public:
     // Scores for one, two and three stars, written by the level loader.
     static std::array<int32_t, 3> starScoreNum;
 
+    static constexpr const char* kUpdateScore = "CandyUpdateScore";
+    static constexpr int kLabelZ = 12;
+    static constexpr float kDigitPull = 8;  // each later digit moves this much further left
+
+    // Points of a match of n candies at a combo count (n counts a crossing match's cells once).
+    static int32_t matchPoints(int n, int combo) { return n * (10 * (n - 3) + 20) * (combo + 1); }
+    // The praise a cascade of `combo` clears earns: -1 for none, else 0..3.
+    static int praiseLevel(int combo);
+    // The font of a label in a candy's colour.
+    static std::string labelFont(CandyColor color);
+
     CandyScore() = default;
     CandyScore(const CandyScore&) = delete;
     CandyScore& operator=(const CandyScore&) = delete;
 
+    // Awards points (nothing below 1): adds them to the score (and to the accumulated total while
+    // accumulating), shows the label and posts the new score.
     void addCandyScore(int points, loom::Vec2 pos, CandyColor color);
-    // Placeholder: no label yet.
+    // The floating label of an award, on the board layer.
     void displayCandyScore(int points, loom::Vec2 pos, CandyColor color);
     int getCurrentScore() const { return currentScore; }
     int getComboNumber() const { return comboNumber; }
-    // Placeholder: counts, without the combo sound.
-    void increaseComboNumber() { ++comboNumber; }
-    // Placeholder: no praise, no reset yet.
+    // Plays the combo sound of the count so far, then counts one more clear.
+    void increaseComboNumber();
+    // Per frame: when the board is at rest after a cascade, the praise and the combo reset.
     void updateCandyScore();
-    // Placeholder: points are always added at once.
+    // Accumulation on or off; turning it off with flush awards the total once more.
     void setAccumulateScoreFlag(bool on, bool flush);
+    bool getAccumulateScoreFlag() const { return accumulate; }
+    int getAccumulatedScore() const { return accumulated; }
+    // Nothing: the HUD follows "CandyUpdateScore".
     void updateStarScoreProgressBar() {}
 
 private:
+    bool accumulate = false;
+    int accumulated = 0;
     int currentScore = 0;
     int comboNumber = 0;
 };

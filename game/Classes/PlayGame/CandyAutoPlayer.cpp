@@ -1,0 +1,169 @@
+#include "PlayGame/CandyAutoPlayer.h"
+
+#include "PlayGame/CandyBoardCheck.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLogic/CandyCorrectMap.h"
+#include "PlayGame/CandyLogic/CandyMove.h"
+#include "PlayGame/CandyLogic/CandyScore.h"
+#include "PlayGame/CandyLogic/CandyStatesMgr.h"
+#include "PlayGame/CandyLogic/MoveFinder.h"
+#include "PlayGame/CandyManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr CandyIndex kNoCell{-1, -1};
+
+bool sameCells(const MoveHint& a, const std::array<CandyIndex, 3>& b) {
+    for (size_t k = 0; k < b.size(); ++k) {
+        if (!cIndexEqual(a.cells[k], b[k])) return false;
+    }
+    return true;
+}
+
+// The swap a hint stands for, if it is still a move on this board. A hint of two cells is a
+// swap of specials; a hint of three names the candy to move first and two candies of the line
+// it will complete, so the neighbour it moves into is the one for which the search gives back
+// the same three cells.
+std::optional<CandyAutoPlayer::Swap> swapOfHint(const BoardSnapshot& board, const std::array<CandyIndex, 3>& cells) {
+    const CandyIndex mover = cells[0];
+    if (!cIndexOnBoard(mover)) return std::nullopt;
+    if (cIndexEqual(cells[2], kNoCell)) {
+        if (!cIndexOnBoard(cells[1]) || !MoveFinder::specialSwap(board, mover, cells[1])) return std::nullopt;
+        return CandyAutoPlayer::Swap{mover, cells[1]};
+    }
+    for (CandyIndex landing : MoveFinder::neighbours(mover)) {
+        if (!cIndexOnBoard(landing)) continue;
+        const std::optional<MoveHint> found = MoveFinder::plainSwap(board, landing, mover);
+        if (found && sameCells(*found, cells)) return CandyAutoPlayer::Swap{mover, landing};
+    }
+    return std::nullopt;
+}
+
+bool isResultFrame(CandyStatesType s) { return s >= StateWinFrame && s <= StateFailBomb; }
+
+} // namespace
+
+const char* CandyAutoPlayer::stateName(CandyStatesType state) {
+    static constexpr std::array<const char*, 26> kNames = {
+        "StatePlaying",     "StateBonusStart", "StateBonusSpecials", "StateBonusSteps",  "StateTimeUp",
+        "StateMovesUp",     "StateNoMoves",    "StateBombExplode",   "StateUsingProp",   "StateMoreSteps",
+        "StateUnused10",    "StateResort",     "StateCountDown",     "StateUiIntro",     "StateTargetIntro",
+        "StateWinPending",  "StateWinFrame",   "StateFailScore",     "StateFailMoves",   "StateFailNoMoves",
+        "StateFailBomb",    "StateResultDone", "StatePause",         "StateWinDialog",   "StateLoseDialog",
+        "StateChanging",
+    };
+    if (state < 0 || static_cast<size_t>(state) >= kNames.size()) return "StateUnknown";
+    return kNames[static_cast<size_t>(state)];
+}
+
+const char* CandyAutoPlayer::outcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Won: return "won";
+    case Outcome::Lost: return "lost";
+    case Outcome::Unfinished: break;
+    }
+    return "unfinished";
+}
+
+bool CandyAutoPlayer::isWaitingForPlayer(const CandyManager& board) {
+    if (!board.candyStatesMgr || !board.candyBaseLayer || !board.candyCorrectMap) return false;
+    if (!board.candyStatesMgr->isPlayingState(true)) return false;
+    if (!board.candyBaseLayer->isTouchAllowed()) return false;
+    // The hint search runs on the first idle frame of every rest; until it has, the hint cells
+    // still describe the board before the last move.
+    return CandyCorrectMap::idleCounter > 0;
+}
+
+std::optional<CandyAutoPlayer::Swap> CandyAutoPlayer::chooseSwap(const CandyManager& board) {
+    if (!board.candyCorrectMap || !board.candyMapData) return std::nullopt;
+    const BoardSnapshot snapshot = CandyCorrectMap::snapshotBoard();
+    if (auto swap = swapOfHint(snapshot, board.candyCorrectMap->getHintCells())) return swap;
+    // A search from cell 0 draws nothing from the board's random numbers, so falling back
+    // here does not change how the level plays on.
+    const std::optional<MoveHint> fresh = MoveFinder::findMove(snapshot, 0);
+    if (!fresh) return std::nullopt;
+    return swapOfHint(snapshot, fresh->cells);
+}
+
+void CandyAutoPlayer::afterFrame() {
+    ++_frames;
+    if (isDone()) return;
+    CandyManager* board = CandyManager::instance;
+    if (!board || !board->candyStatesMgr || !board->candyBaseLayer) return;
+    _sawBoard = true;
+    _level = CandyManager::currentLevel;
+    _score = board->candyScore ? board->candyScore->getCurrentScore() : 0;
+    _movesLeft = CandyMove::moveLimit;
+    _state = board->candyStatesMgr->getCurrentState();
+
+    if (_checkBoard) {
+        std::vector<std::string> problems = CandyBoardCheck::problems(*board);
+        if (!problems.empty()) {
+            _boardProblems = std::move(problems);
+            _boardProblemFrame = _frames;
+            return;
+        }
+    }
+    watchStates(*board);
+    if (isLevelOver() || !isWaitingForPlayer(*board)) return;
+
+    const std::optional<Swap> swap = chooseSwap(*board);
+    if (!swap) return;
+    CandyIndex from = swap->from;
+    CandyIndex to = swap->to;
+    if (board->candyBaseLayer->tryToExchangeCandy(from, to)) {
+        ++_movesMade;
+    } else {
+        ++_movesRefused;
+    }
+}
+
+void CandyAutoPlayer::watchStates(const CandyManager& board) {
+    const CandyStatesMgr& states = *board.candyStatesMgr;
+    // Entering a result state often requests the next change at once, so within one frame the
+    // state passes through: the current state is then StateChanging, the one just left is the
+    // last state and the one to come the next state.
+    std::vector<CandyStatesType> seen = {states.getLastState(), states.getCurrentState()};
+    if (states.isChangePending()) seen.push_back(states.getNextState());
+    bool resultDone = false;
+    for (CandyStatesType s : seen) {
+        if (isResultFrame(s)) _resultFrame = s;
+        if (s == StateResultDone) resultDone = true;
+    }
+    for (CandyStatesType s : seen) {
+        if (s == StateWinDialog || s == StateLoseDialog) {
+            finish(s);
+            return;
+        }
+    }
+    // The dialog follows StateResultDone in the next settled frame; wait for it, so that the end
+    // state and the outcome are the ones the play states chose.
+    if (resultDone && _resultDoneFrame == 0) _resultDoneFrame = _frames;
+    if (_resultDoneFrame != 0 && _frames - _resultDoneFrame >= kDialogWaitFrames) finish(StateResultDone);
+}
+
+void CandyAutoPlayer::finish(CandyStatesType endState) {
+    _state = endState;
+    if (endState == StateWinDialog) {
+        _outcome = Outcome::Won;
+    } else if (endState == StateLoseDialog) {
+        _outcome = Outcome::Lost;
+    } else {
+        // The result frame decides which dialog follows, as the play states do.
+        _outcome = _resultFrame == StateWinFrame ? Outcome::Won : Outcome::Lost;
+    }
+}
+
+std::string CandyAutoPlayer::resultLine() const {
+    std::string line = "level=" + std::to_string(_sawBoard ? _level : CandyManager::currentLevel);
+    line += " result=";
+    line += outcomeName(_outcome);
+    line += " state=";
+    line += _sawBoard ? stateName(_state) : "none";
+    line += " score=" + std::to_string(_score);
+    line += " moves_left=" + std::to_string(_movesLeft);
+    line += " frames=" + std::to_string(_frames);
+    return line;
+}

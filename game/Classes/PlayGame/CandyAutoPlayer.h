@@ -1,0 +1,93 @@
+#pragma once
+// A player that never hesitates: whenever the level waits for a move (the play state is
+// StatePlaying and the board layer accepts touches), it swaps the move the hint search found,
+// through the board layer's swap entry point, exactly as a finger would. It also watches the
+// play state and tells when the level has ended, and how.
+//
+// The host calls afterFrame() once after every Director::step. The player holds no pointer
+// into the board between frames, so it may live across scene changes (the loading screen
+// comes before the play scene); frames before the board exists are counted and skipped.
+#include "PlayGame/CandyTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CandyManager;
+
+class CandyAutoPlayer {
+public:
+    enum class Outcome { Unfinished, Won, Lost };
+
+    // Once the result frame has ended (StateResultDone), the frames the player waits for the
+    // result dialog to become due before it takes StateResultDone itself as the end.
+    static constexpr long kDialogWaitFrames = 600;
+
+    struct Swap {
+        CandyIndex from;  // the candy that moves
+        CandyIndex to;    // the neighbour it trades places with
+    };
+
+    // When set, every frame ends with the board check; the first frame with a broken rule
+    // stops the player (isBoardBroken()).
+    void setCheckBoard(bool on) { _checkBoard = on; }
+
+    // Once per frame, after the frame has run: the board check, the end-of-level watch, and a
+    // move when the board waits for one.
+    void afterFrame();
+
+    // A result dialog is due: the play state reached StateWinDialog or StateLoseDialog (or a
+    // change to one is pending), or StateResultDone was reached and no dialog followed within
+    // kDialogWaitFrames.
+    bool isLevelOver() const { return _outcome != Outcome::Unfinished; }
+    bool isBoardBroken() const { return !_boardProblems.empty(); }
+    // The problems of the first frame whose board check failed.
+    const std::vector<std::string>& getBoardProblems() const { return _boardProblems; }
+    long getBoardProblemFrame() const { return _boardProblemFrame; }
+    // Either of the above: the host should stop.
+    bool isDone() const { return isLevelOver() || isBoardBroken(); }
+
+    Outcome getOutcome() const { return _outcome; }
+    long getFrames() const { return _frames; }
+    int getMovesMade() const { return _movesMade; }
+    // Moves the board layer refused although the search had found them.
+    int getMovesRefused() const { return _movesRefused; }
+
+    // The one result line: "level=N result=won|lost|unfinished state=<name> score=S
+    // moves_left=M frames=F". The state is the end state once the level is over, otherwise the
+    // current play state.
+    std::string resultLine() const;
+
+    // --- the pieces, public for tests and benchmarks ---
+
+    // The play state waits for the player's move and the board layer would take a touch.
+    static bool isWaitingForPlayer(const CandyManager& board);
+    // The swap the hint cells stand for, checked against the board as it is now; when the
+    // hint no longer fits the board, the first move of a fresh search from the top left. None
+    // when the board has no move.
+    static std::optional<Swap> chooseSwap(const CandyManager& board);
+    static const char* stateName(CandyStatesType state);
+    static const char* outcomeName(Outcome outcome);
+
+private:
+    void watchStates(const CandyManager& board);
+    void finish(CandyStatesType endState);
+
+    bool _checkBoard = false;
+    long _frames = 0;
+    int _movesMade = 0;
+    int _movesRefused = 0;
+    Outcome _outcome = Outcome::Unfinished;
+    // The latest result frame seen (StateWinFrame .. StateFailBomb), to tell a won level from a
+    // lost one at StateResultDone.
+    std::optional<CandyStatesType> _resultFrame;
+    // The frame StateResultDone was first seen, 0 before.
+    long _resultDoneFrame = 0;
+    CandyStatesType _state = StatePlaying;
+    bool _sawBoard = false;
+    int _level = 0;
+    int _score = 0;
+    int _movesLeft = 0;
+    std::vector<std::string> _boardProblems;
+    long _boardProblemFrame = 0;
+};
