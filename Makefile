@@ -5,12 +5,16 @@ ARGS ?=
 SANITIZE ?=
 TEST_ARGS ?=
 
+# The level soak (every level played to its end) takes seconds in Release and is part of the
+# normal run; under the sanitizers it is slow and runs with `make soak SANITIZE=1` alone.
 ifeq ($(SANITIZE),1)
   TEST_DIR := $(BUILD_DIR)-sanitize
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+  TEST_LABELS := -LE soak
 else
   TEST_DIR := $(BUILD_DIR)
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Release
+  TEST_LABELS :=
 endif
 
 .PHONY: run test bench soak bootstrap build clean tsan
@@ -28,7 +32,7 @@ run: build
 test: bootstrap
 	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) -LE soak $(TEST_ARGS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) $(TEST_LABELS) $(TEST_ARGS)
 
 # The main-thread queue under the thread sanitizer.
 tsan: bootstrap
@@ -40,8 +44,10 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-soak: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -L soak
+soak: bootstrap
+	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest -V -j $(JOBS) -L soak
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-tsan

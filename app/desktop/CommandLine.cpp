@@ -82,6 +82,16 @@ const OptionEntry kOptions[] = {
          o.dumpLevel = static_cast<int>(level);
          return true;
      }},
+    {"--autoplay", "", "play the --level level by itself; headless: stop when it ends, print the result",
+     [](CommandLineOptions& o, std::string_view, std::string&) {
+         o.autoplay = true;
+         return true;
+     }},
+    {"--check-board", "", "with --autoplay: check the board after every frame; a broken rule ends with status 1",
+     [](CommandLineOptions& o, std::string_view, std::string&) {
+         o.checkBoard = true;
+         return true;
+     }},
 };
 
 const OptionEntry* findOption(std::string_view name) {
@@ -97,6 +107,9 @@ std::string validate(const CommandLineOptions& o) {
     if (!o.screenshotPath.empty() && o.frames == 0 && o.screenshotFrame == 0) {
         return "--screenshot needs --frames N or --screenshot-frame N to know which frame to save";
     }
+    if (o.autoplay && o.level == 0) return "--autoplay needs --level N to know which level to play";
+    if (o.checkBoard && !o.autoplay) return "--check-board needs --autoplay";
+    if (o.autoplay && o.dumpLevel != 0) return "--autoplay and --dump-level cannot be used together";
     if (o.frames > 0 && o.screenshotFrame > o.frames) {
         return "--screenshot-frame " + std::to_string(o.screenshotFrame) + " is after the last frame (--frames " +
                std::to_string(o.frames) + ")";

@@ -22,6 +22,11 @@ struct CommandLineOptions {
     int level = 0;
     // 0: play; 1..185 prints that level's record and exits.
     int dumpLevel = 0;
+    // The game makes the moves itself (needs a level); headless, the run ends with the level
+    // and prints one result line.
+    bool autoplay = false;
+    // Under autoplay: check the board's rules after every frame and fail on the first broken one.
+    bool checkBoard = false;
 
     bool operator==(const CommandLineOptions&) const = default;
 };

@@ -1,21 +1,28 @@
 #include "Launcher.h"
 
 #include "Frame/AppDelegate.h"
+#include "PlayGame/CandyAutoPlayer.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "core/Scheduler.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
+#include "platform/headless/FrameCapture.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlWindowHost.h"
 #include "render/TextureCache.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+constexpr const char* kAutoplayKey = "autoplay";
 
 loom::RunPlan planFor(const CommandLineOptions& o) {
     loom::RunPlan plan;
@@ -61,14 +68,53 @@ int Launcher::runHeadless(const CommandLineOptions& options) {
     {
         loom::HeadlessRunner runner;
         AppDelegate app(launchOptionsFor(options));
-        if (app.applicationDidFinishLaunching()) {
-            status = runner.run(planFor(options)).succeeded ? 0 : 1;
-        } else {
+        if (!app.applicationDidFinishLaunching()) {
             loom::log("sugarloom: the game did not start");
+        } else if (options.autoplay) {
+            CandyAutoPlayer player;
+            player.setCheckBoard(options.checkBoard);
+            status = playHeadless(options, player);
+        } else {
+            status = runner.run(planFor(options)).succeeded ? 0 : 1;
         }
         shutDown();
     }
     return status;
+}
+
+int Launcher::playHeadless(const CommandLineOptions& options, CandyAutoPlayer& player) {
+    loom::Director& director = loom::Director::getInstance();
+    const loom::RunPlan plan = planFor(options);
+    const long capture = plan.captureFrame();
+    bool saved = false;
+    for (long frame = 1; plan.frames == 0 || frame <= plan.frames; ++frame) {
+        if (director.isEnding()) break;
+        if (frame == capture) {
+            saved = loom::FrameCapture::stepAndSave(loom::HeadlessRunner::kFrameTime, plan.screenshotPath);
+        } else {
+            director.step(loom::HeadlessRunner::kFrameTime);
+        }
+        player.afterFrame();
+        if (player.isDone()) break;
+    }
+    int status = reportAutoplay(player);
+    if (plan.wantsScreenshot() && !saved) {
+        loom::log("sugarloom: the run ended after %ld frames, before frame %ld; no picture saved", player.getFrames(),
+                  capture);
+        status = 1;
+    }
+    return status;
+}
+
+int Launcher::reportAutoplay(const CandyAutoPlayer& player) {
+    std::printf("%s\n", player.resultLine().c_str());
+    std::fflush(stdout);
+    if (!player.isBoardBroken()) return 0;
+    for (const std::string& problem : player.getBoardProblems()) {
+        std::fprintf(stderr, "sugarloom: board check failed in frame %ld: %s\n", player.getBoardProblemFrame(),
+                     problem.c_str());
+    }
+    return 1;
 }
 
 int Launcher::runInWindow(const CommandLineOptions& options) {
@@ -82,7 +128,27 @@ int Launcher::runInWindow(const CommandLineOptions& options) {
         if (app.applicationDidFinishLaunching()) {
             host.setLifecycleHooks({[&app] { app.applicationDidEnterBackground(); },
                                     [&app] { app.applicationWillEnterForeground(); }});
+            // In a window the player is a timer of the director: it looks at the board at the
+            // start of each frame, which is the end of the one before. The level's end leaves
+            // the result dialog on screen; a broken board rule closes the window.
+            CandyAutoPlayer player;
+            player.setCheckBoard(options.checkBoard);
+            loom::Scheduler& scheduler = loom::Director::getInstance().getScheduler();
+            if (options.autoplay) {
+                scheduler.schedule(
+                    [&player](float) {
+                        const bool wasOver = player.isLevelOver();
+                        player.afterFrame();
+                        if (player.isLevelOver() && !wasOver) std::printf("%s\n", player.resultLine().c_str());
+                        if (player.isBoardBroken()) loom::Director::getInstance().end();
+                    },
+                    &player, 0, false, kAutoplayKey);
+            }
             status = host.run(planFor(options)).succeeded ? 0 : 1;
+            if (options.autoplay) {
+                scheduler.unschedule(kAutoplayKey, &player);
+                if (!player.isLevelOver() || player.isBoardBroken()) status = std::max(status, reportAutoplay(player));
+            }
             host.setLifecycleHooks({});
         } else {
             loom::log("sugarloom: the game did not start");

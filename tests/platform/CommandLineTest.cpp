@@ -71,6 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"firstLevel", {"--level", "1"}, with([](auto& o) { o.level = 1; })},
         GoodCase{"lastLevel", {"--level", "185"}, with([](auto& o) { o.level = 185; })},
         GoodCase{"dumpLevel", {"--dump-level", "84"}, with([](auto& o) { o.dumpLevel = 84; })},
+        GoodCase{"autoplayOfALevel", {"--autoplay", "--level", "7"}, with([](auto& o) {
+                     o.autoplay = true;
+                     o.level = 7;
+                 })},
+        GoodCase{"soakRun",
+                 {"--headless", "--autoplay", "--level", "185", "--seed", "1", "--check-board", "--frames", "100000"},
+                 with([](auto& o) {
+                     o.headless = true;
+                     o.autoplay = true;
+                     o.level = 185;
+                     o.hasSeed = true;
+                     o.seed = 1;
+                     o.checkBoard = true;
+                     o.frames = 100000;
+                 })},
         GoodCase{"dataDir", {"--data-dir", "/tmp/x y"}, with([](auto& o) { o.dataDir = "/tmp/x y"; })},
         GoodCase{"valuesAfterEquals", {"--frames=7", "--level=12", "--screenshot=--odd.png"}, with([](auto& o) {
                      o.frames = 7;
@@ -134,7 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "after the last frame"},
                     BadCase{"pictureFrameWithoutPicture", {"--frames", "5", "--screenshot-frame", "2"},
                             "needs --screenshot"},
-                    BadCase{"pictureWithoutAnyFrame", {"--screenshot", "a.png"}, "which frame"}),
+                    BadCase{"pictureWithoutAnyFrame", {"--screenshot", "a.png"}, "which frame"},
+                    BadCase{"autoplayWithoutLevel", {"--headless", "--autoplay", "--frames", "9"},
+                            "--autoplay needs --level"},
+                    BadCase{"checkBoardWithoutAutoplay", {"--level", "3", "--check-board"},
+                            "--check-board needs --autoplay"},
+                    BadCase{"autoplayWithValue", {"--autoplay=1", "--level", "3"}, "--autoplay takes no value"},
+                    BadCase{"autoplayOfADump", {"--autoplay", "--level", "3", "--dump-level", "3"},
+                            "cannot be used together"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CommandLine, HelpWinsOverTheOptionsBeforeIt) {
@@ -153,7 +175,7 @@ TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     std::string text = CommandLine::usage("sugarloom");
     EXPECT_TRUE(text.starts_with("Usage: sugarloom"));
     for (const char* entry : {"--headless", "--frames N", "--screenshot FILE", "--screenshot-frame N", "--seed S",
-                              "--data-dir DIR", "--level N", "--help"}) {
+                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--check-board", "--help"}) {
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     }
 }

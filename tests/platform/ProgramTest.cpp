@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,30 @@ TEST_F(Program, DumpLevelPrintsTheRecordAndItsPortalList) {
     EXPECT_TRUE(std::filesystem::is_empty(work()));
 }
 
+// A seeded autoplay run prints one result line on stdout and replays identically.
+TEST_F(Program, HeadlessAutoplayPrintsOneResultLineAndReplays) {
+    std::string data = (folder.path() / "data").string();
+    const std::vector<std::string> args = {"--headless", "--autoplay", "--level", "1",        "--seed",
+                                           "1",          "--frames",   "600",     "--data-dir", data};
+    ProgramRun first = run(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::regex line(R"(level=1 result=(won|lost|unfinished) state=State[A-Za-z0-9]+ score=(\d+) )"
+                          R"(moves_left=(-?\d+) frames=(\d+)\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(first.out, m, line)) << "stdout: " << first.out;
+    const long frames = std::stol(m[4].str());
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 600);
+    // A level that has not ended used up the whole frame bound; one that ended stopped there.
+    if (m[1] == "unfinished") {
+        EXPECT_EQ(frames, 600) << first.out;
+    }
+
+    ProgramRun second = run(args);
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, first.out);
+}
+
 struct BadRun {
     const char* name;
     std::vector<std::string> args;
@@ -117,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramBadOptions,
                                          BadRun{"framesText", {"--frames", "abc"}},
                                          BadRun{"framesMissing", {"--frames"}},
                                          BadRun{"levelOutOfRange", {"--frames", "3", "--level", "500"}},
-                                         BadRun{"unknownOption", {"--frames", "3", "--fast"}}),
+                                         BadRun{"unknownOption", {"--frames", "3", "--fast"}},
+                                         BadRun{"autoplayWithoutLevel", {"--frames", "3", "--autoplay"}},
+                                         BadRun{"checkBoardWithoutAutoplay", {"--frames", "3", "--level", "2",
+                                                                              "--check-board"}}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

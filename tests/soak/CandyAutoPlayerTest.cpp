@@ -1,0 +1,414 @@
+// The autoplay driver and the board check on hand-made boards: the move it picks, the swap it
+// makes through the board layer, when it holds back, how it reads the end of a level, and the
+// broken board rules the check names.
+#include "board/support/BoardFixture.h"
+
+#include "PlayGame/CandyAutoPlayer.h"
+#include "PlayGame/CandyBoardCheck.h"
+#include "PlayGame/CandyElement/CandyCell.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLogic/CandyCorrectMap.h"
+#include "PlayGame/CandyLogic/CandyMove.h"
+#include "PlayGame/CandyLogic/CandyStatesMgr.h"
+#include "PlayGame/CandyLogic/MoveFinder.h"
+#include "PlayGame/CandyManager.h"
+#include "PlayGame/CandyMapData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// No swap on this board lines up three.
+constexpr const char* kDeadBoard = R"(
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+)";
+
+std::string cellText(CandyIndex c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+
+// A swap as an unordered pair of cells, for comparing.
+std::set<std::pair<int, int>> pairOf(CandyIndex a, CandyIndex b) {
+    return {{a.x, a.y}, {b.x, b.y}};
+}
+
+// Every distinct swap the move search can answer, whatever cell it starts from.
+std::set<std::set<std::pair<int, int>>> everyMoveFound(const BoardSnapshot& board) {
+    std::set<std::set<std::pair<int, int>>> moves;
+    for (int start = 0; start < kCellCount; ++start) {
+        std::optional<MoveHint> hint = MoveFinder::findMove(board, start);
+        if (!hint) continue;
+        if (hint->cells[2].x < 0) {
+            moves.insert(pairOf(hint->cells[0], hint->cells[1]));
+            continue;
+        }
+        for (CandyIndex n : MoveFinder::neighbours(hint->cells[0])) {
+            std::optional<MoveHint> again = MoveFinder::plainSwap(board, n, hint->cells[0]);
+            if (again && cIndexEqual(again->cells[1], hint->cells[1]) && cIndexEqual(again->cells[2], hint->cells[2]))
+                moves.insert(pairOf(hint->cells[0], n));
+        }
+    }
+    return moves;
+}
+
+class AutoPlayer : public BoardFixture {
+protected:
+    // Starts the board in the state that waits for the player, whatever intro the level has.
+    void startWaitingBoard(std::string_view text) {
+        startBoard(text);
+        if (HasFatalFailure()) return;
+        mgr().candyStatesMgr->setCurrentState(StatePlaying);
+    }
+    // Frames without the player until the board waits for a move; false if it never does.
+    bool stepUntilWaiting(int maxFrames = 120) {
+        for (int i = 0; i < maxFrames && !HasFailure(); ++i) {
+            step();
+            if (CandyAutoPlayer::isWaitingForPlayer(mgr())) return true;
+        }
+        return false;
+    }
+    // Frames, each followed by the player's turn; stops early once `until` holds.
+    void play(int frames, const std::function<bool()>& until = {}) {
+        for (int i = 0; i < frames && !HasFailure(); ++i) {
+            step();
+            player.afterFrame();
+            if (until && until()) return;
+        }
+    }
+
+    CandyAutoPlayer player;
+};
+
+struct SwapCase {
+    const char* name;
+    const char* board;
+    CandyIndex mover;
+    CandyIndex landing;
+};
+
+class AutoPlayerSwap : public AutoPlayer, public testing::WithParamInterface<SwapCase> {};
+
+// Each board has exactly one move; the player finds it, whichever cell the hint search began at.
+TEST_P(AutoPlayerSwap, PicksTheOnlyMoveOfTheBoard) {
+    const SwapCase& c = GetParam();
+    startWaitingBoard(c.board);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::set<std::set<std::pair<int, int>>> moves = everyMoveFound(CandyCorrectMap::snapshotBoard());
+    ASSERT_EQ(moves.size(), 1u) << "the board should have one move\n" << boardText();
+    ASSERT_EQ(*moves.begin(), pairOf(c.mover, c.landing)) << boardText();
+
+    ASSERT_TRUE(stepUntilWaiting()) << boardText();
+    std::optional<CandyAutoPlayer::Swap> swap = CandyAutoPlayer::chooseSwap(mgr());
+    ASSERT_TRUE(swap);
+    EXPECT_TRUE(cIndexEqual(swap->from, c.mover)) << cellText(swap->from);
+    EXPECT_TRUE(cIndexEqual(swap->to, c.landing)) << cellText(swap->to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerSwap,
+                         testing::Values(
+                             // The blue at (3, 0) slides left along its own row.
+                             SwapCase{"alongTheLine", R"(
+                                 b b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                             )", cIndex(3, 0), cIndex(2, 0)},
+                             // The orange at (2, 1) comes up into the row above.
+                             SwapCase{"fromTheSide", R"(
+                                 o o r b r b r b r
+                                 g y o y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                             )", cIndex(2, 1), cIndex(2, 0)},
+                             // Two striped candies side by side: no line, but a special swap.
+                             SwapCase{"twoStripes", R"(
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b rh bv r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                                 g y g y g y g y g
+                                 r b r b r b r b r
+                             )", cIndex(4, 4), cIndex(5, 4)}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// Through the board layer, as a finger would: the move is counted, the three line up and go.
+TEST_F(AutoPlayer, MakesTheMoveThroughTheBoardLayer) {
+    startWaitingBoard(R"(
+        b b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+    )");
+    ASSERT_FALSE(HasFatalFailure());
+    const int movesBefore = CandyMove::moveLimit;
+    play(120, [this] { return player.getMovesMade() > 0; });
+    ASSERT_EQ(player.getMovesMade(), 1) << boardText();
+    EXPECT_EQ(player.getMovesRefused(), 0);
+    stepUntilStable();
+    EXPECT_EQ(CandyMove::moveLimit, movesBefore - 1);
+    // The three blues of the top row are gone and nothing refills a board without spawn cells;
+    // the red that traded places now stands at (3, 0).
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(candyAt(x, 0), nullptr) << "column " << x << "\n" << boardText();
+    ASSERT_NE(candyAt(3, 0), nullptr);
+    EXPECT_EQ(candyAt(3, 0)->getColor(), ColorRed);
+}
+
+struct HoldCase {
+    const char* name;
+    std::function<void(CandyManager&)> arrange;
+};
+
+class AutoPlayerHolds : public AutoPlayer, public testing::WithParamInterface<HoldCase> {};
+
+// While the board does not wait for the player, no move is made and the board stays as it is.
+TEST_P(AutoPlayerHolds, MakesNoMove) {
+    startWaitingBoard(R"(
+        b b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+    )");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string before = boardText();
+    GetParam().arrange(mgr());
+    play(120);
+    EXPECT_EQ(player.getMovesMade(), 0);
+    EXPECT_EQ(player.getMovesRefused(), 0);
+    EXPECT_EQ(boardText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerHolds,
+                         testing::Values(HoldCase{"paused", [](CandyManager& m) {
+                                                      m.candyStatesMgr->setCurrentState(StatePause);
+                                                  }},
+                                         HoldCase{"usingAProp", [](CandyManager& m) {
+                                                      m.candyStatesMgr->setCurrentState(StateUsingProp);
+                                                  }},
+                                         HoldCase{"noMovesLeft", [](CandyManager&) { CandyMove::moveLimit = 0; }}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// A hint that no longer fits the board (a candy of it was replaced) is not played; a fresh
+// search gives a move that is one.
+TEST_F(AutoPlayer, AStaleHintGivesWayToAFreshSearch) {
+    startWaitingBoard(R"(
+        b b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        r b r b r b r b r
+        g y g y g y g y g
+        o o r o r b r b r
+    )");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stepUntilWaiting()) << boardText();
+    // Whichever of the two moves the hint names, break that one.
+    const std::array<CandyIndex, 3> hint = mgr().candyCorrectMap->getHintCells();
+    const bool topRow = hint[0].y == 0;
+    placePiece(topRow ? cIndex(0, 0) : cIndex(0, 8), ColorPurple, SpecialNone);
+    std::optional<CandyAutoPlayer::Swap> swap = CandyAutoPlayer::chooseSwap(mgr());
+    ASSERT_TRUE(swap) << boardText();
+    EXPECT_EQ(swap->from.y, topRow ? 8 : 0) << cellText(swap->from);
+    EXPECT_TRUE(MoveFinder::plainSwap(CandyCorrectMap::snapshotBoard(), swap->to, swap->from)) << boardText();
+}
+
+TEST_F(AutoPlayer, ADeadBoardOffersNoSwap) {
+    startWaitingBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(CandyAutoPlayer::chooseSwap(mgr()));
+}
+
+struct EndCase {
+    const char* name;
+    std::vector<CandyStatesType> entered;
+    CandyAutoPlayer::Outcome outcome;
+};
+
+class AutoPlayerEnd : public AutoPlayer, public testing::WithParamInterface<EndCase> {};
+
+using Outcome = CandyAutoPlayer::Outcome;
+
+// The play states entered in turn, then the player looks, frame after frame, with the board
+// frozen: is the level over, and how did it end? After StateResultDone it waits a while for
+// the dialog, then reads the result frame it saw.
+TEST_P(AutoPlayerEnd, ReadsTheResult) {
+    startWaitingBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    for (CandyStatesType s : GetParam().entered) mgr().candyStatesMgr->setCurrentState(s);
+    const bool viaResultDone = GetParam().entered.back() == StateResultDone;
+    const long looks = viaResultDone ? CandyAutoPlayer::kDialogWaitFrames + 1 : 1;
+    for (long i = 1; i <= looks; ++i) {
+        player.afterFrame();
+        if (i < looks) {
+            ASSERT_FALSE(player.isLevelOver()) << "look " << i << ": " << player.resultLine();
+        }
+    }
+    EXPECT_EQ(player.getOutcome(), GetParam().outcome) << player.resultLine();
+    EXPECT_EQ(player.isLevelOver(), GetParam().outcome != Outcome::Unfinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AutoPlayerEnd,
+    testing::Values(EndCase{"stillPlaying", {StatePlaying}, Outcome::Unfinished},
+                    EndCase{"bonusIsNotTheEnd", {StateBonusSpecials}, Outcome::Unfinished},
+                    EndCase{"pausedIsNotTheEnd", {StatePause}, Outcome::Unfinished},
+                    EndCase{"winFrameThenDone", {StateWinFrame, StateResultDone}, Outcome::Won},
+                    EndCase{"scoreTooLowThenDone", {StateFailScore, StateResultDone}, Outcome::Lost},
+                    EndCase{"movesUsedUpThenDone", {StateFailMoves, StateResultDone}, Outcome::Lost},
+                    EndCase{"noMovesThenDone", {StateFailNoMoves, StateResultDone}, Outcome::Lost},
+                    EndCase{"bombThenDone", {StateFailBomb, StateResultDone}, Outcome::Lost},
+                    EndCase{"winDialog", {StateWinDialog}, Outcome::Won},
+                    EndCase{"loseDialog", {StateLoseDialog}, Outcome::Lost}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A dialog that is only due (its change still waits for its delay) already ends the run.
+TEST_F(AutoPlayer, APendingChangeToAResultDialogEndsTheLevel) {
+    startWaitingBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    mgr().candyStatesMgr->changeCandyState(StateLoseDialog, 5.0f);
+    player.afterFrame();
+    EXPECT_EQ(player.getOutcome(), Outcome::Lost);
+    const std::string line = player.resultLine();
+    EXPECT_EQ(line.rfind("level=" + std::to_string(kTestSlot) + " result=lost state=StateLoseDialog score=", 0), 0u)
+        << line;
+    EXPECT_NE(line.find(" frames=1"), std::string::npos) << line;
+}
+
+struct PlayedEndCase {
+    const char* name;
+    CandyStatesType resultFrame;
+    Outcome outcome;
+    CandyStatesType dialog;
+};
+
+class AutoPlayerPlayedEnd : public AutoPlayer, public testing::WithParamInterface<PlayedEndCase> {};
+
+// Played on from a result frame, the level runs into its dialog, and that is where the player
+// says it ended.
+TEST_P(AutoPlayerPlayedEnd, EndsAtTheDialog) {
+    startWaitingBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    mgr().candyStatesMgr->setCurrentState(GetParam().resultFrame);
+    play(CandyAutoPlayer::kDialogWaitFrames, [this] { return player.isLevelOver(); });
+    ASSERT_TRUE(player.isLevelOver()) << player.resultLine();
+    EXPECT_EQ(player.getOutcome(), GetParam().outcome);
+    EXPECT_NE(player.resultLine().find(std::string(" state=") + CandyAutoPlayer::stateName(GetParam().dialog) + " "),
+              std::string::npos)
+        << player.resultLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerPlayedEnd,
+                         testing::Values(PlayedEndCase{"won", StateWinFrame, Outcome::Won, StateWinDialog},
+                                         PlayedEndCase{"lost", StateFailMoves, Outcome::Lost, StateLoseDialog}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+struct BreakCase {
+    const char* name;
+    std::function<void(CandyManager&)> corrupt;
+    // A piece of the problem the check must name.
+    const char* says;
+};
+
+class BoardCheck : public BoardFixture, public testing::WithParamInterface<BreakCase> {};
+
+TEST_F(BoardCheck, ASoundBoardHasNoProblem) {
+    startBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(CandyBoardCheck::problems(mgr()).empty());
+}
+
+// Each broken rule is named, with the same words the board tests use.
+TEST_P(BoardCheck, NamesTheBrokenRule) {
+    startBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    GetParam().corrupt(mgr());
+    const std::vector<std::string> problems = CandyBoardCheck::problems(mgr());
+    ASSERT_FALSE(problems.empty());
+    bool named = false;
+    for (const std::string& p : problems) named = named || p.find(GetParam().says) != std::string::npos;
+    EXPECT_TRUE(named) << "first problem: " << problems.front();
+    EXPECT_EQ(problems, boardProblems());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardCheck,
+    testing::Values(
+        BreakCase{"candyNamesAnotherCell",
+                  [](CandyManager& m) { m.candyMapData->getCandyByIndex(cIndex(1, 1))->setIndex(cIndex(2, 2)); },
+                  "the candy in (1, 1) believes it is in (2, 2)"},
+        BreakCase{"candyInTwoSlots",
+                  [](CandyManager& m) {
+                      m.candyMapData->setCandyByIndex(cIndex(8, 8), m.candyMapData->getCandyByIndex(cIndex(0, 0)),
+                                                      false, false);
+                  },
+                  "a candy sits in two slots"},
+        BreakCase{"occupiedBitCleared",
+                  [](CandyManager& m) { m.candyMapData->setMapCellStates(cIndex(4, 4), MapCellCandy, false); },
+                  "(4, 4) holds a candy but is not marked occupied"},
+        BreakCase{"slotEmptiedUnderItsBit",
+                  [](CandyManager& m) {
+                      m.candyMapData->setCandyByIndex(cIndex(5, 5), nullptr, false, false);
+                      m.candyMapData->setMapCellStates(cIndex(5, 5), MapCellCandy, true);
+                  },
+                  "(5, 5) is marked occupied but holds no candy"},
+        BreakCase{"candyOutsideEverySlot",
+                  [](CandyManager& m) {
+                      CandyCell* stray = CandyCell::create(cIndex(6, 6), ColorGreen, SpecialNone);
+                      ASSERT_NE(stray, nullptr);
+                      m.candyBaseLayer->addToCandyParent(stray);
+                  },
+                  "a candy heading for (6, 6) sits in no slot"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A candy in a slot that the board layer no longer holds.
+TEST_F(BoardCheck, NamesACandyMissingFromTheBoardLayer) {
+    startBoard(kDeadBoard);
+    ASSERT_FALSE(HasFatalFailure());
+    CandyCell* candy = candyAt(3, 3);
+    candy->retain();
+    loom::Node* parent = candy->getParent();
+    candy->removeFromParent();
+    const std::vector<std::string> problems = CandyBoardCheck::problems(mgr());
+    parent->addChild(candy);
+    candy->release();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front(), "the candy in (3, 3) is not in the board layer");
+}
+
+} // namespace
