@@ -72,7 +72,8 @@ TEST_F(CandyScoreTest, AnAwardPostsTheNewScoreAndFloatsALabelThatGoesAway) {
     score().addCandyScore(1234, {300, 400}, ColorBlue);
     EXPECT_EQ(scores, (std::vector<int>{80, 1314}));
     ASSERT_EQ(labels().size(), 2u);
-    loom::Node* label = labels().back();
+    // Held here: the label removes itself in the frame its rise ends.
+    loom::RefPtr<loom::Node> label = labels().back();
     EXPECT_EQ(label->getPosition(), loom::Vec2(300, 400));
     EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
     step(12);  // 0.2 s: grown to full size
