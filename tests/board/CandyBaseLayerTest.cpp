@@ -4,6 +4,7 @@
 
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLayer/CandyUiLayer.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
@@ -511,6 +512,25 @@ TEST_F(BoardLayerProps, APropTouchOffTheBoardChoosesNothing) {
     EXPECT_TRUE(cIndexEqual(layer().getPropIndex(), {6, 3}));
     step(30);
     EXPECT_EQ(finished, 0);
+}
+
+// The whole road of a board prop by touch: the HUD chose the hammer, a touch on a cell
+// strikes it there once, and the choice is used up.
+TEST_F(BoardLayerProps, AChosenHammerStrikesTheTouchedCellOnce) {
+    startResting();
+    ASSERT_FALSE(HasFatalFailure());
+    enterPropState();
+    CandyUiLayer::selectedPropType = CandyBaseLayer::kPropCrush;
+    CandyUiLayer::usingPropFlag = true;
+    tap({6, 3});
+    EXPECT_FALSE(CandyUiLayer::usingPropFlag);
+    step(14);  // past the 0.2 s swing
+    EXPECT_EQ(finished, 1);
+    ASSERT_NE(candyAt(6, 3), nullptr);
+    EXPECT_TRUE(candyAt(6, 3)->getCandyStates(CellStateDeleting));
+    tap({5, 3});  // the choice is spent: a second touch strikes nothing
+    step(20);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(BoardLayerProps, TheHammerStrikesAtTheEndOfItsSwing) {

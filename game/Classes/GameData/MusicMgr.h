@@ -13,6 +13,11 @@ public:
     // sound (20 + n, kept within 20..23) and hand it to playMusic.
     void playComboEffect(int n);
     void playPraiseEffect(int n);
+    // Placeholder: picks the landing sound for a fall of n rows (24..27) and hands it to playMusic.
+    void playDropEffect(int n);
+    // Placeholders: background music, logged only.
+    void playBackgroundMusic(int id);
+    void stopBackgroundMusic();
     // Placeholder: the per-frame tick; nothing to advance yet.
     void update(float dt);
 

@@ -13,3 +13,5 @@ bool UserInfo::setLevelScore(int level, int score) {
     loom::log("UserInfo (placeholder): setLevelScore %d %d", level, score);
     return false;
 }
+
+void UserInfo::takePropEffect() {}

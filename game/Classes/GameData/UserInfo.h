@@ -12,6 +12,8 @@ public:
     // Placeholder: nothing is stored; a log line names the level and the score. Answers false,
     // as the real one does in every case.
     bool setLevelScore(int level, int score);
+    // Placeholder: no items can be chosen before a level yet, so there is nothing to apply.
+    void takePropEffect();
 
 private:
     UserInfo() = default;

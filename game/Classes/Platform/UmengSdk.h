@@ -10,4 +10,6 @@ public:
     static void startLevel(int level);
     static void finishLevel(int level);
     static void failLevel(int level);
+    static void beginScene(const char* name);
+    static void endScene(const char* name);
 };

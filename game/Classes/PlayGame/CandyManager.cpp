@@ -1,5 +1,8 @@
 #include "PlayGame/CandyManager.h"
 
+#include "GameData/MusicMgr.h"
+#include "GameData/UserInfo.h"
+
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyChocolate.h"
 #include "PlayGame/CandyElement/CandyCream.h"
@@ -52,7 +55,7 @@ void CandyManager::purgeInstance() {
         delete instance;
         instance = nullptr;
     }
-    // TODO(lead): MusicMgr::stopBackgroundMusic once the music manager has it.
+    MusicMgr::getInstance()->stopBackgroundMusic();
 }
 
 template <class T, class... Args>
@@ -97,8 +100,7 @@ CandyManager::CandyManager() {
     make(candyChocolate, "CandyChocolate");
     make(candyExplosions, "CandyExplosions");
     make(candyShare, "CandyShare");
-    // TODO(lead): the state machine reports the level start to the analytics service when the
-    // host bridge has it.
+    // The state machine reports the level start to the analytics service.
     make(candyStatesMgr, "CandyStatesMgr");
     building = nullptr;
 }
@@ -153,8 +155,8 @@ void CandyManager::startCandyGame() {
     candyCream->createCreamsWithMapData();
     candyCorrectMap->createCandyWithMapData(numberOfColours);
     candyStatesMgr->initCandyState();
-    // TODO(lead): UserInfo::takePropEffect() applies the props bought for this level once the
-    // profile has it, and MusicMgr starts background music 1.
+    UserInfo::getInstance()->takePropEffect();
+    MusicMgr::getInstance()->playBackgroundMusic(1);
 }
 
 void CandyManager::updateStates(float dt) {

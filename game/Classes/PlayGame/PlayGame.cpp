@@ -1,5 +1,7 @@
 #include "PlayGame/PlayGame.h"
 
+#include "Platform/UmengSdk.h"
+
 #include "Frame/SceneMgr.h"
 #include "PlayGame/CandyLogic/CandyBgGrid.h"
 #include "PlayGame/CandyManager.h"
@@ -30,14 +32,14 @@ bool PlayGame::init() {
 void PlayGame::onEnter() {
     loom::Layer::onEnter();
     scheduleUpdate();
-    // TODO(lead): report the screen "PlayGame" as begun to the analytics service (host bridge).
+    UmengSdk::beginScene("PlayGame");
     CandyManager::currentLayer = this;
     CandyManager::getInstance()->startCandyGame();
 }
 
 void PlayGame::onExit() {
     unscheduleUpdate();
-    // TODO(lead): report the screen "PlayGame" as ended to the analytics service (host bridge).
+    UmengSdk::endScene("PlayGame");
     CandyManager::purgeInstance();
     if (CandyManager::currentLayer == this) CandyManager::currentLayer = nullptr;
     loom::Layer::onExit();

@@ -277,7 +277,7 @@ void CandyCell::checkCandyDropStatus() {
                                                    loom::MoveBy::create(time, {0, -height})});
     bounce->setTag(kBounceTag);
     runAction(bounce);
-    // TODO(lead): MusicMgr::playDropEffect(index.y - dropStart.y) once the music manager has it.
+    MusicMgr::getInstance()->playDropEffect(index.y - dropStart.y);
 }
 
 void CandyCell::runCandyPortalAction(CandyIndex to) {

@@ -245,10 +245,9 @@ void CandyBaseLayer::touchPropTarget(const loom::Touch& touch) {
 }
 
 void CandyBaseLayer::useProp() {
-    // TODO(lead): the HUD placeholder does not declare CandyUiLayer::usingPropFlag and
-    // CandyUiLayer::selectedPropType yet; once it does, these lines take the HUD's choice:
-    //   if (!CandyUiLayer::usingPropFlag) return;
-    //   if (usePropOn(CandyUiLayer::selectedPropType)) CandyUiLayer::usingPropFlag = false;
+    // The HUD's choice: the prop stays chosen until a cell accepts it.
+    if (!CandyUiLayer::usingPropFlag) return;
+    if (usePropOn(CandyUiLayer::selectedPropType)) CandyUiLayer::usingPropFlag = false;
 }
 
 bool CandyBaseLayer::usePropOn(int propId) {

@@ -26,3 +26,7 @@ void CandyUiLayer::displayTargetItemAction() {}
 loom::Vec2 CandyUiLayer::getTargetItemPos(int) const { return {}; }
 loom::Vec2 CandyUiLayer::getStepNumPos() const { return {}; }
 loom::Rect CandyUiLayer::getTargetRect() const { return {}; }
+
+int CandyUiLayer::selectedPropType = 0;
+int CandyUiLayer::selectedPropButton = 0;
+bool CandyUiLayer::usingPropFlag = false;

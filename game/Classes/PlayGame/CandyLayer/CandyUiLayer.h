@@ -25,4 +25,9 @@ public:
     loom::Vec2 getTargetItemPos(int i) const;
     loom::Vec2 getStepNumPos() const;
     loom::Rect getTargetRect() const;
+
+    // The prop chosen on the HUD, shared with the board layer, which applies it to a cell.
+    static int selectedPropType;
+    static int selectedPropButton;
+    static bool usingPropFlag;
 };

@@ -293,16 +293,9 @@ CandyCell* CandyPlace::getCandyOfPortal(CandyIndex index, int portal) {
     // that cell.
     copy->setCandyProduceFlag(cIndex(exit.x, exit.y - 1));
 
-    if (m.candySpecialManager->activedSpecialContainsCandy(leaving)) {
-        // TODO(lead): the firing queue should take the copy at the original's place; until the
-        // special manager can replace an entry, the copy goes to the end of the queue.
-        m.candySpecialManager->removeActivedSpecial(leaving);
-        m.candySpecialManager->addActivedSpecial(copy);
-    }
-    if (m.candyCombination->activedCombinationContainsCandy(leaving)) {
-        m.candyCombination->removeActivedCombination(leaving);
-        m.candyCombination->addActivedCombination(copy);
-    }
+    // A queued special keeps its turn through the portal.
+    m.candySpecialManager->replaceActivedSpecial(leaving, copy);
+    m.candyCombination->replaceActivedCombination(leaving, copy);
     return copy;
 }
 
