@@ -1,6 +1,7 @@
 #include "PlayGame/CandyElement/CandyChocolate.h"
 
 #include "GameData/MusicMgr.h"
+#include "PlayGame/CandyElement/BlockerClear.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyChocolateCell.h"
 #include "PlayGame/CandyElement/CandyChocolateFactory.h"
@@ -136,22 +137,9 @@ bool CandyChocolate::removeCandyChocolateCell(CandyIndex index) {
 }
 
 void CandyChocolate::delayRemoveChocolate(CandyIndex index) {
-    if (!cIndexOnBoard(index)) return;
-    const int cellNumber = cIndexCell(index);
-    CandyManager* owner = CandyManager::getInstance();
-    auto clear = [owner, cellNumber] {
-        // The board may have been left before the delay ran out.
-        if (CandyManager::instance != owner || cellNumber < 0 || cellNumber >= kCellCount) return;
-        const CandyIndex at = cIndex(cellNumber % kBoardSize, cellNumber / kBoardSize);
-        owner->candyMapData->setMapCellStates(at, MapCellChocolate, false);
-        owner->candyMapData->setMapCellStates(at, MapCellBlocked, false);
-        owner->candyChocolate->going[static_cast<size_t>(cellNumber)] = false;
-    };
-    if (CandyManager::currentLayer) {
-        owner->candyShare->delayCallBack(kClearDelay, clear);
-    } else {
-        clear();  // no play layer to wait on: a cell must not stay blocked for ever
-    }
+    delayClearBlocker(index, MapCellChocolate, kClearDelay, [](CandyManager& board, int cell) {
+        board.candyChocolate->going[static_cast<size_t>(cell)] = false;
+    });
 }
 
 void CandyChocolate::dispelCandyEffectChocolate(CandyIndex index) {

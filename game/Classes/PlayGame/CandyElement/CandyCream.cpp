@@ -1,5 +1,6 @@
 #include "PlayGame/CandyElement/CandyCream.h"
 
+#include "PlayGame/CandyElement/BlockerClear.h"
 #include "PlayGame/CandyElement/CandyCreamCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
@@ -76,22 +77,9 @@ void CandyCream::dispelCandyEffectCream(CandyIndex index) {
 }
 
 void CandyCream::delayRemoveJellyState(CandyIndex index) {
-    if (!cIndexOnBoard(index)) return;
-    const int cellNumber = cIndexCell(index);
-    CandyManager* owner = CandyManager::getInstance();
-    auto clear = [owner, cellNumber] {
-        // The board may have been left before the delay ran out.
-        if (CandyManager::instance != owner || cellNumber < 0 || cellNumber >= kCellCount) return;
-        const CandyIndex at = cIndex(cellNumber % kBoardSize, cellNumber / kBoardSize);
-        owner->candyMapData->setMapCellStates(at, MapCellCream1, false);
-        owner->candyMapData->setMapCellStates(at, MapCellBlocked, false);
-        owner->candyCream->going[static_cast<size_t>(cellNumber)] = false;
-    };
-    if (CandyManager::currentLayer) {
-        owner->candyShare->delayCallBack(kClearDelay, clear);
-    } else {
-        clear();  // no play layer to wait on: a cell must not stay blocked for ever
-    }
+    delayClearBlocker(index, MapCellCream1, kClearDelay, [](CandyManager& board, int cell) {
+        board.candyCream->going[static_cast<size_t>(cell)] = false;
+    });
 }
 
 CandyCreamCell* CandyCream::getCreamCell(CandyIndex index) const {
