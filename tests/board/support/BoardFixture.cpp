@@ -2,6 +2,7 @@
 
 #include "Frame/GameSeed.h"
 #include "Frame/SceneMgr.h"
+#include "PlayGame/CandyBoardCheck.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
@@ -374,46 +375,7 @@ std::string BoardFixture::boardText() const {
     return out;
 }
 
-std::vector<std::string> BoardFixture::boardProblems() const {
-    std::vector<std::string> problems;
-    const CandyManager& m = mgr();
-    const CandyMapData& map = *m.candyMapData;
-    std::set<const CandyCell*> seen;
-    for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x) {
-            CandyIndex at = cIndex(x, y);
-            CandyCell* cell = map.getCandyByIndex(at);
-            if (!cell) continue;
-            // A swapping candy already names the cell it heads for; the two slots trade when both
-            // candies arrive.
-            if (!cIndexEqual(cell->getIndex(), at) && !cell->getCandyStates(CellStateMoving)) {
-                problems.push_back("the candy in " + cellName(at) + " believes it is in " + cellName(cell->getIndex()));
-            }
-            if (!seen.insert(cell).second) problems.push_back("a candy sits in two slots, one of them " + cellName(at));
-            if (!m.candyShare->getLayerIncludeCandy(cell)) {
-                problems.push_back("the candy in " + cellName(at) + " is not in the board layer");
-            }
-        }
-    }
-    bool atRest = m.candyShare->getAllCandyStopAction(true) && m.candyCombination->getCombinationActionDone();
-    if (!atRest) return problems;
-    for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x) {
-            CandyIndex at = cIndex(x, y);
-            bool bit = map.getMapCellStates(at, MapCellCandy);
-            bool slot = map.getCandyByIndex(at) != nullptr;
-            if (bit && !slot) problems.push_back("at rest, " + cellName(at) + " is marked occupied but holds no candy");
-            if (!bit && slot) problems.push_back("at rest, " + cellName(at) + " holds a candy but is not marked occupied");
-        }
-    }
-    for (loom::Node* child : m.candyBaseLayer->getCandyParent()->getChildren()) {
-        auto* cell = dynamic_cast<CandyCell*>(child);
-        if (cell && !seen.count(cell)) {
-            problems.push_back("at rest, a candy heading for " + cellName(cell->getIndex()) + " sits in no slot");
-        }
-    }
-    return problems;
-}
+std::vector<std::string> BoardFixture::boardProblems() const { return CandyBoardCheck::problems(mgr()); }
 
 int BoardFixture::countLogLines(const std::string& part) const {
     return static_cast<int>(std::count_if(logLines.begin(), logLines.end(),
