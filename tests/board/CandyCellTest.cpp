@@ -12,22 +12,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr const char* kQuietBoard = R"(
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-    y o p r g b y o p
-    o p r g b y o p r
-    p r g b y o p r g
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-)";
-
-}  // namespace
-
 class CandyCellTest : public BoardFixture {
 protected:
     CandyMapData& map() { return *mgr().candyMapData; }

@@ -394,19 +394,6 @@ TEST(Reshuffle, ColourCountsAreSortedLargestFirst) {
 
 // ---- on a real play scene ----
 
-// Rows of r b r b ... and g y g y ...: no match and no move.
-constexpr const char* kDeadFullBoard = R"(
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-)";
-
 class CandyCorrectMapBoard : public BoardFixture {
 protected:
     CandyCorrectMap& correct() const { return *mgr().candyCorrectMap; }

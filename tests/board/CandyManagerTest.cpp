@@ -19,18 +19,6 @@
 
 namespace {
 
-constexpr const char* kQuietBoard = R"(
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-    y o p r g b y o p
-    o p r g b y o p r
-    p r g b y o p r g
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-)";
-
 struct Recorded {
     CandyManager::Event event;
     std::string what;

@@ -15,23 +15,6 @@
 #include <algorithm>
 #include <cfloat>
 
-namespace {
-
-// A full board without a match and without spawn cells: nothing moves unless a test moves it.
-constexpr const char* kQuietBoard = R"(
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-    y o p r g b y o p
-    o p r g b y o p r
-    p r g b y o p r g
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-)";
-
-}  // namespace
-
 class CandyMapDataTest : public BoardFixture {
 protected:
     CandyMapData& map() { return *mgr().candyMapData; }

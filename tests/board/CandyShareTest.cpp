@@ -15,22 +15,6 @@
 
 #include <stdlib.h>
 
-namespace {
-
-constexpr const char* kQuietBoard = R"(
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-    y o p r g b y o p
-    o p r g b y o p r
-    p r g b y o p r g
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-)";
-
-}  // namespace
-
 class CandyShareTest : public BoardFixture {
 protected:
     CandyShare& share() { return *mgr().candyShare; }

@@ -22,18 +22,6 @@
 
 namespace {
 
-constexpr const char* kQuietBoard = R"(
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-    y o p r g b y o p
-    o p r g b y o p r
-    p r g b y o p r g
-    r g b y o p r g b
-    g b y o p r g b y
-    b y o p r g b y o
-)";
-
 // The same with one move left (swap (2, 0) and (2, 1)), so that the play can go on.
 constexpr const char* kMovableBoard = R"(
     r r b y o p r g b

@@ -24,19 +24,6 @@
 
 namespace {
 
-// No swap on this board lines up three.
-constexpr const char* kDeadBoard = R"(
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-    g y g y g y g y g
-    r b r b r b r b r
-)";
-
 std::string cellText(CandyIndex c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 // A swap as an unordered pair of cells, for comparing.
@@ -249,7 +236,7 @@ TEST_F(AutoPlayer, AStaleHintGivesWayToAFreshSearch) {
 }
 
 TEST_F(AutoPlayer, ADeadBoardOffersNoSwap) {
-    startWaitingBoard(kDeadBoard);
+    startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(CandyAutoPlayer::chooseSwap(mgr()));
 }
@@ -268,7 +255,7 @@ using Outcome = CandyAutoPlayer::Outcome;
 // frozen: is the level over, and how did it end? After StateResultDone it waits a while for
 // the dialog, then reads the result frame it saw.
 TEST_P(AutoPlayerEnd, ReadsTheResult) {
-    startWaitingBoard(kDeadBoard);
+    startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     for (CandyStatesType s : GetParam().entered) mgr().candyStatesMgr->setCurrentState(s);
     const bool viaResultDone = GetParam().entered.back() == StateResultDone;
@@ -299,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A dialog that is only due (its change still waits for its delay) already ends the run.
 TEST_F(AutoPlayer, APendingChangeToAResultDialogEndsTheLevel) {
-    startWaitingBoard(kDeadBoard);
+    startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     mgr().candyStatesMgr->changeCandyState(StateLoseDialog, 5.0f);
     player.afterFrame();
@@ -322,7 +309,7 @@ class AutoPlayerPlayedEnd : public AutoPlayer, public testing::WithParamInterfac
 // Played on from a result frame, the level runs into its dialog, and that is where the player
 // says it ended.
 TEST_P(AutoPlayerPlayedEnd, EndsAtTheDialog) {
-    startWaitingBoard(kDeadBoard);
+    startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     mgr().candyStatesMgr->setCurrentState(GetParam().resultFrame);
     play(CandyAutoPlayer::kDialogWaitFrames, [this] { return player.isLevelOver(); });
@@ -348,14 +335,14 @@ struct BreakCase {
 class BoardCheck : public BoardFixture, public testing::WithParamInterface<BreakCase> {};
 
 TEST_F(BoardCheck, ASoundBoardHasNoProblem) {
-    startBoard(kDeadBoard);
+    startBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(CandyBoardCheck::problems(mgr()).empty());
 }
 
 // Each broken rule is named, with the same words the board tests use.
 TEST_P(BoardCheck, NamesTheBrokenRule) {
-    startBoard(kDeadBoard);
+    startBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     GetParam().corrupt(mgr());
     const std::vector<std::string> problems = CandyBoardCheck::problems(mgr());
@@ -398,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A candy in a slot that the board layer no longer holds.
 TEST_F(BoardCheck, NamesACandyMissingFromTheBoardLayer) {
-    startBoard(kDeadBoard);
+    startBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     CandyCell* candy = candyAt(3, 3);
     candy->retain();

@@ -41,6 +41,32 @@
 #include <string_view>
 #include <vector>
 
+// A full board without a match and without spawn cells: nothing moves unless a test moves it.
+inline constexpr const char* kQuietBoard = R"(
+    r g b y o p r g b
+    g b y o p r g b y
+    b y o p r g b y o
+    y o p r g b y o p
+    o p r g b y o p r
+    p r g b y o p r g
+    r g b y o p r g b
+    g b y o p r g b y
+    b y o p r g b y o
+)";
+
+// Rows of r b r b ... and g y g y ...: no match and no move.
+inline constexpr const char* kDeadFullBoard = R"(
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+    g y g y g y g y g
+    r b r b r b r b r
+)";
+
 class CandyCell;
 class CandyManager;
 
