@@ -58,26 +58,18 @@ void CandySpecialManager::runBombFirstBlast(CandyCell* bomb) {
     loom::RefPtr<CandyCell> keep(bomb);  // the chain it starts may destroy it
     const CandyIndex at = bomb->getIndex();
     const CandyColor colour = bomb->getColor();
-    int points = 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const CandyIndex cell = cIndex(at.x + dx, at.y + dy);
-            if (dx != 0 || dy != 0) {
-                if (cIndexOnBoard(cell)) points += b.candyDispel->specialDispelSingleCandy(cell, false);
-                continue;
-            }
-            // The bomb's place goes to the bomb that waits for the second blast; the bomb's own
-            // shrink goes on off the map. A cell that some other piece took meanwhile is left
-            // alone: overwriting it would orphan that piece.
-            CandyCell* standing = b.candyMapData->getCandyByIndex(at);
-            if (standing && standing != bomb) continue;
-            CandyCell* waiting = CandyCell::create(at, colour, SpecialBombSecond);
-            if (!waiting) continue;
-            b.candyMapData->setCandyByIndex(at, waiting, true, true);
-            b.candyBaseLayer->addToCandyParent(waiting);
-            addActivedSpecial(waiting);
-        }
-    }
+    const int points = blastAround(at, [&] {
+        // The bomb's place goes to the bomb that waits for the second blast; the bomb's own
+        // shrink goes on off the map. A cell that some other piece took meanwhile is left
+        // alone: overwriting it would orphan that piece.
+        CandyCell* standing = b.candyMapData->getCandyByIndex(at);
+        if (standing && standing != bomb) return;
+        CandyCell* waiting = CandyCell::create(at, colour, SpecialBombSecond);
+        if (!waiting) return;
+        b.candyMapData->setCandyByIndex(at, waiting, true, true);
+        b.candyBaseLayer->addToCandyParent(waiting);
+        addActivedSpecial(waiting);
+    });
     loom::Vec2 label = b.candyShare->getPosByIndex(at);
     label.x += kHalfCell;
     label.y += kHalfCell;
@@ -86,24 +78,34 @@ void CandySpecialManager::runBombFirstBlast(CandyCell* bomb) {
     if (CandyEffectLayer* fx = effects()) fx->displayBombDispelEffect(at);
 }
 
+int CandySpecialManager::blastAround(CandyIndex at, const std::function<void()>& centre) {
+    CandyManager& b = board();
+    int points = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const CandyIndex cell = cIndex(at.x + dx, at.y + dy);
+            if (dx == 0 && dy == 0) {
+                centre();
+            } else if (cIndexOnBoard(cell)) {
+                points += b.candyDispel->specialDispelSingleCandy(cell, false);
+            }
+        }
+    }
+    return points;
+}
+
 void CandySpecialManager::runBombSecondBlast(CandyCell* bomb) {
     CandyManager& b = board();
     loom::RefPtr<CandyCell> keep(bomb);
     removeActivedSpecial(bomb);
     const CandyIndex at = bomb->getIndex();
     const CandyColor colour = bomb->getColor();
-    int points = 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const CandyIndex cell = cIndex(at.x + dx, at.y + dy);
-            if (dx != 0 || dy != 0) {
-                if (cIndexOnBoard(cell)) points += b.candyDispel->specialDispelSingleCandy(cell, false);
-                continue;
-            }
-            if (b.candyJelly->removeCandyJellyOne(at, false)) points += kBombSecondJellyPoints;
-            bomb->runCandyDeleteAction();
-        }
-    }
+    int centrePoints = 0;
+    const int around = blastAround(at, [&] {
+        if (b.candyJelly->removeCandyJellyOne(at, false)) centrePoints = kBombSecondJellyPoints;
+        bomb->runCandyDeleteAction();
+    });
+    const int points = around + centrePoints;
     b.candyScore->addCandyScore(points + kBombBlastPoints, b.candyShare->getPosByIndex(at), colour);
     playSound(kSoundBomb);
     if (CandyEffectLayer* fx = effects()) fx->displayBombDispelEffect(at);

@@ -11,6 +11,7 @@
 #include "core/RefVector.h"
 
 #include <cstdint>
+#include <functional>
 
 class CandyCell;
 
@@ -72,6 +73,9 @@ public:
 private:
     void runBombFirstBlast(CandyCell* bomb);
     void runBombSecondBlast(CandyCell* bomb);
+    // The 3 x 3 walk of a blast, row by row: each neighbour on the board takes a special clear,
+    // and `centre` runs in the centre's place in that order. Answers the neighbours' points.
+    int blastAround(CandyIndex at, const std::function<void()>& centre);
     void runStripe(CandyCell* cell, bool horizontal, bool showEffect);
     // The candy is on the board and not on its way out, so it may still fire.
     static bool canFire(CandyCell* cell);
