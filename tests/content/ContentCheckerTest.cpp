@@ -1,6 +1,7 @@
 // The checker itself: a small hand-made tree per case, and the fault it must name (or none).
 #include "ContentChecker.h"
 #include "Manifest.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -118,15 +119,13 @@ std::vector<Case> cases() {
 class CheckerCase : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        _root = fs::temp_directory_path() / ("sugarloom-content-" + std::string(GetParam().name));
-        fs::remove_all(_root);
         for (const auto& [path, text] : GetParam().files) {
             fs::create_directories((_root / path).parent_path());
             std::ofstream(_root / path, std::ios::binary) << text;
         }
     }
-    void TearDown() override { fs::remove_all(_root); }
-    fs::path _root;
+    TempFolder _folder;
+    fs::path _root = _folder.path();
 };
 
 TEST_P(CheckerCase, NamesTheFault) {
@@ -154,9 +153,9 @@ protected:
         fs::create_directories((_root / path).parent_path());
         std::ofstream(_root / path, std::ios::binary) << text;
     }
-    void SetUp() override { fs::remove_all(_root); }
-    void TearDown() override { fs::remove_all(_root); }
-    fs::path _root = fs::temp_directory_path() / "sugarloom-content-refs";
+    // Each test has a folder of its own: the tests of this suite run side by side.
+    TempFolder _folder;
+    fs::path _root = _folder.path();
 };
 
 TEST_F(ReferencedContent, AcceptsFilesAndFramesOfCheckedSheets) {

@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessRunner.h"
 
 #include "PngFile.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "input/TouchDispatcher.h"

@@ -1,6 +1,6 @@
 // The built program, run as a user would run it.
 #include "PngFile.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

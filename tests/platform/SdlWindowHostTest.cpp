@@ -3,7 +3,7 @@
 #include "platform/sdl/SdlWindowHost.h"
 
 #include "PngFile.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "input/KeyListener.h"

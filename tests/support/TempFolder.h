@@ -9,7 +9,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "loom-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "sugarloom-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) _path = pattern;
     }
     ~TempFolder() {
