@@ -1,26 +1,46 @@
 #pragma once
-// PLACEHOLDER music manager: only what the application frame calls today. The real manager
-// (sound ids, the play-once-per-four-ticks rule, the sound switches) replaces this file.
-class MusicMgr {
+// Every sound of the game by a small id: 0..52 are effects, 53..60 looping background music.
+// The paths come from "Music/MusicData.xml"; the profile's two switches are asked at each play;
+// an id started within the last four frames is not started again, so a cascade that clears many
+// candies in one frame plays each sound once.
+#include "core/Node.h"
+
+#include <array>
+#include <string>
+
+class MusicMgr : public loom::Node {
 public:
+    static constexpr int kSoundCount = 61;
+    static constexpr int kFirstMusic = 53;
+    static constexpr int kBlockTicks = 4;
+
     static MusicMgr* getInstance();
     MusicMgr(const MusicMgr&) = delete;
     MusicMgr& operator=(const MusicMgr&) = delete;
 
-    // Placeholder: logs the id and plays nothing.
     void playMusic(int id);
-    // Placeholders: pick the id of the combo sound (7 + n, kept within 8..19) and of the praise
-    // sound (20 + n, kept within 20..23) and hand it to playMusic.
     void playComboEffect(int n);
     void playPraiseEffect(int n);
-    // Placeholder: picks the landing sound for a fall of n rows (24..27) and hands it to playMusic.
     void playDropEffect(int n);
-    // Placeholders: background music, logged only.
-    void playBackgroundMusic(int id);
-    void stopBackgroundMusic();
-    // Placeholder: the per-frame tick; nothing to advance yet.
-    void update(float dt);
+    void playLightStar(int i);
+    // The music of the running scene (and, in play, of the level's mode); with restart false a
+    // track that already plays goes on.
+    void playBgm(bool restart);
+    void stopPlayBgm();
+    void stopPlayEffect();
+    // Once per frame, from the scene manager's update.
+    void update(float dt) override;
+    void reloadMusic();
+    void unreloadMusic();
+
+    const std::string& getPath(int id) const;
+    int getPlayingCount(int id) const;
+
+    ~MusicMgr() override;
 
 private:
-    MusicMgr() = default;
+    MusicMgr();
+
+    std::array<std::string, kSoundCount> _paths;
+    std::array<int, kSoundCount> _playing{};
 };

@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 
+// TEMPORARY: only the seeds are read; the configuration's implementation replaces this file.
 namespace {
 constexpr const char* kRandSeedFile = "Image/CandyGame/Guide/Android/RandSeed.xml";
 }
@@ -10,6 +11,23 @@ XmlDataMgr* XmlDataMgr::getInstance() {
     static XmlDataMgr instance;
     return &instance;
 }
+
+XmlDataMgr::XmlDataMgr() {}
+void XmlDataMgr::initXmlData() {}
+void XmlDataMgr::initSSXmlData() {}
+void XmlDataMgr::initGUIXmlData() {}
+void XmlDataMgr::initUPXmlData() {}
+void XmlDataMgr::initNNXmlData() {}
+void XmlDataMgr::initSTXmlData() {}
+void XmlDataMgr::initSIXmlData() {}
+void XmlDataMgr::initHLXmlData() {}
+void XmlDataMgr::initPMXmlData() {}
+int XmlDataMgr::getXmlData(int, int) const { return 0; }
+std::string XmlDataMgr::getTargetTips() const { return {}; }
+std::string XmlDataMgr::getStageTargetTip(int) const { return {}; }
+std::string XmlDataMgr::getStageInfoCondition(int) const { return {}; }
+std::string XmlDataMgr::getPropName(int) const { return {}; }
+std::string XmlDataMgr::getPresentPropString(int, int) const { return {}; }
 
 int XmlDataMgr::getRandSeed(int level) const {
     loom::FileUtils& files = loom::FileUtils::getInstance();

@@ -1,15 +1,16 @@
 #pragma once
-// PLACEHOLDER analytics facade: the level reports the play-state machine makes. The host bridge
-// that forwards them to the host's analytics service replaces this file; until then each call
-// only writes a log line, so that the reports can be seen in a test.
+// The analytics facade: level starts, losses and wins go to the host's counters, and so do the
+// props chosen before a level when they are used; the other reports are accepted and dropped.
 class UmengSdk {
 public:
     UmengSdk() = delete;
 
-    // Placeholders: a log line each, nothing is sent.
     static void startLevel(int level);
     static void finishLevel(int level);
     static void failLevel(int level);
+    static void useProp(int prop, int count, double price);
     static void beginScene(const char* name);
     static void endScene(const char* name);
+    static void payCoin(double money, int coins, double source);
+    static void payProp(int prop, int count, double price);
 };

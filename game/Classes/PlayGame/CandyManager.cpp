@@ -55,7 +55,7 @@ void CandyManager::purgeInstance() {
         delete instance;
         instance = nullptr;
     }
-    MusicMgr::getInstance()->stopBackgroundMusic();
+    MusicMgr::getInstance()->stopPlayBgm();
 }
 
 template <class T, class... Args>
@@ -156,7 +156,7 @@ void CandyManager::startCandyGame() {
     candyCorrectMap->createCandyWithMapData(numberOfColours);
     candyStatesMgr->initCandyState();
     UserInfo::getInstance()->takePropEffect();
-    MusicMgr::getInstance()->playBackgroundMusic(1);
+    MusicMgr::getInstance()->playBgm(true);
 }
 
 void CandyManager::updateStates(float dt) {
