@@ -323,8 +323,9 @@ TEST_P(MusicOfTheMode, StartsWithTheBoardAndStopsWhenThePlaySceneIsLeft) {
     }
     ASSERT_NE(level, 0);
     PlayGame::setLevel(level);
-    ASSERT_TRUE(SceneMgr::getInstance()->changeSceneType(ScenePlayGame, false));
-    step();
+    ASSERT_TRUE(SceneMgr::getInstance()->changeSceneType(ScenePlayGame, true));
+    step(8);  // through the loading screen, which has no music of its own
+    ASSERT_EQ(SceneMgr::getInstance()->getCurrentSceneType(), ScenePlayGame);
     EXPECT_EQ(currentMusic(), id) << "level " << level;
     ASSERT_TRUE(SceneMgr::getInstance()->changeSceneType(SceneFaceBookLogin, false));
     step();
