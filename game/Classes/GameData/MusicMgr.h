@@ -3,6 +3,10 @@
 // The paths come from "Music/MusicData.xml"; the profile's two switches are asked at each play;
 // an id started within the last four frames is not started again, so a cascade that clears many
 // candies in one frame plays each sound once.
+//
+// Under the silent audio backend (headless runs, tests) each request is also written to the log as
+// "MusicMgr: playMusic <id>", so that a run without a sound device still shows what it asked for.
+#include "GameData/SoundId.h"
 #include "core/Node.h"
 
 #include <array>
@@ -10,8 +14,8 @@
 
 class MusicMgr : public loom::Node {
 public:
-    static constexpr int kSoundCount = 61;
-    static constexpr int kFirstMusic = 53;
+    static constexpr int kSoundCount = SoundCount;
+    static constexpr int kFirstMusic = SoundFirstMusic;
     static constexpr int kBlockTicks = 4;
 
     static MusicMgr* getInstance();
@@ -30,9 +34,14 @@ public:
     void stopPlayEffect();
     // Once per frame, from the scene manager's update.
     void update(float dt) override;
+    // Preload / unload every effect that has a path.
     void reloadMusic();
     void unreloadMusic();
+    // Reads the sound table, clears the playing counts and preloads the effects (what the
+    // constructor does); tests call it again after pointing the resources elsewhere.
+    void loadMusicData();
 
+    // The file of an id ("" when it is silent) and its playing count; "" and 0 outside 0..60.
     const std::string& getPath(int id) const;
     int getPlayingCount(int id) const;
 

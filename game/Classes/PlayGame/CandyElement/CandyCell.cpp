@@ -358,13 +358,13 @@ void CandyCell::displayNewSpecialEffect() {
     if (!effects) return;
     if (isStriped(special)) {
         effects->displayRouleteeMakeStrip(index);
-        MusicMgr::getInstance()->playMusic(30);
+        MusicMgr::getInstance()->playMusic(SoundNewStrip);
     } else if (special == SpecialBomb) {
         effects->displayRouleteeMakeBomb(index);
-        MusicMgr::getInstance()->playMusic(31);
+        MusicMgr::getInstance()->playMusic(SoundNewBomb);
     } else if (special == SpecialColorful) {
         effects->displayRouleteeMakeColor(index);
-        MusicMgr::getInstance()->playMusic(32);
+        MusicMgr::getInstance()->playMusic(SoundNewColorful);
     }
 }
 

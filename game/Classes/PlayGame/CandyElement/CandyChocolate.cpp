@@ -117,7 +117,7 @@ bool CandyChocolate::checkSwallowByIndex(CandyIndex index) {
     piece->destroyCandy();
     map().setCandyByIndex(index, nullptr, true, true);
     addCandyChocolateCell(index, true);
-    MusicMgr::getInstance()->playMusic(kSoundSwallow);
+    MusicMgr::getInstance()->playMusic(SoundCreateChocolate);
     return true;
 }
 
@@ -129,7 +129,7 @@ bool CandyChocolate::removeCandyChocolateCell(CandyIndex index) {
         slot->removeFromParent();
         slot = nullptr;
         board().candyEffectLayer->displayBreakChocolate(index);
-        MusicMgr::getInstance()->playMusic(kSoundBreak);
+        MusicMgr::getInstance()->playMusic(SoundDestroyChocolate);
     }
     destroyedThisTurn = true;
     idleTurns = 0;

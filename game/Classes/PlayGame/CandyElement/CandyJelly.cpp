@@ -75,7 +75,7 @@ bool CandyJelly::removeCandyJellyOne(CandyIndex index, bool addScore) {
         addCandyJelly(index, 1);
     }
     if (addScore) b.candyScore->addCandyScore(kLayerPoints, b.candyShare->getPosByIndex(index), ColorRed);
-    MusicMgr::getInstance()->playMusic(kSoundBreak);
+    MusicMgr::getInstance()->playMusic(SoundDestroyJelly);
     return true;
 }
 

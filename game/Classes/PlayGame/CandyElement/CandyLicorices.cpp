@@ -62,7 +62,7 @@ void CandyLicorices::removeLicorice(CandyIndex index) {
     if (!piece || piece->getColor() != ColorLicorice || !piece->getCandyStates(CellStateIdle)) return;
     piece->runCandyDeleteAction();
     if (b.candyEffectLayer) b.candyEffectLayer->displayBreakLicorices(index);
-    MusicMgr::getInstance()->playMusic(kSoundBreak);
+    MusicMgr::getInstance()->playMusic(SoundDestroyLicorice);
 }
 
 void CandyLicorices::dispelCandyEffectLicorice(CandyIndex index) {

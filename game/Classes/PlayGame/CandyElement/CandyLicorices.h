@@ -17,7 +17,6 @@ public:
     static int32_t licoriceSpawn;
 
     static constexpr const char* kFrame = "licorice.png";
-    static constexpr int kSoundBreak = 44;
 
     CandyLicorices() = default;
     CandyLicorices(const CandyLicorices&) = delete;

@@ -2,6 +2,8 @@
 
 #include "GameData/MusicMgr.h"
 #include "GameData/ParticleMgr.h"
+#include "GameData/SoundId.h"
+#include "GameData/XmlDataMgr.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
@@ -14,7 +16,6 @@
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 #include "actions/Actions.h"
-#include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "input/TouchDispatcher.h"
@@ -32,10 +33,10 @@ constexpr const char* kMarkerImage = "Image/CandyGame/Others/ChooseFlag.png";
 constexpr const char* kContainerFrame = "ExplosionAnimation9.png";
 constexpr const char* kBrushImage = "Image/CandyGame/PropAnimation/Brush/game_magic.png";
 constexpr const char* kHammerImage = "Image/CandyGame/PropAnimation/Lolly/game_hammer.png";
-constexpr const char* kPropDataFile = "Image/CandyGame/PropAnimation/UsePropData.xml";
+// Indices of the hammer's offsets in the prop data; the brush's follow each of them.
+constexpr int kPropFramePosX = 4;
+constexpr int kPropFramePosY = 6;
 constexpr const char* kFinishProp = "CandyFinishProp";
-constexpr int kSoundBrush = 7;
-constexpr int kSoundHammer = 6;
 constexpr int kResortActionTag = 5101;
 
 // The board of the level in play. The layer is made before the manager is stored, so it
@@ -258,17 +259,11 @@ bool CandyBaseLayer::usePropOn(int propId) {
 }
 
 loom::Vec2 CandyBaseLayer::propOffset(int propId) const {
-    // PLACEHOLDER until XmlDataMgr lands: the two offsets are read from the prop data file here,
-    // with the keys the data store will use. A missing file or key gives 0.
-    auto& files = loom::FileUtils::getInstance();
-    if (!files.isFileExist(kPropDataFile)) return {};
-    const loom::ValueMap data = files.getValueMapFromFile(kPropDataFile);
-    auto number = [&data](const char* key) {
-        auto it = data.find(key);
-        return it == data.end() ? 0 : it->second.asInt();
-    };
-    if (propId == kPropBrush) return {static_cast<float>(number("BrushFramePosX")), static_cast<float>(number("BrushFramePosY"))};
-    return {static_cast<float>(number("LollyFramePosX")), static_cast<float>(number("LollyFramePosY"))};
+    // The prop data interleaves the two props: the hammer at even indices, the brush one after.
+    const int prop = propId == kPropBrush ? 1 : 0;
+    const XmlDataMgr& data = *XmlDataMgr::getInstance();
+    return {static_cast<float>(data.getXmlData(kPropFramePosX + prop, XmlDataMgr::BlockUseProp)),
+            static_cast<float>(data.getXmlData(kPropFramePosY + prop, XmlDataMgr::BlockUseProp))};
 }
 
 void CandyBaseLayer::usePropAnimation() {
@@ -294,7 +289,7 @@ void CandyBaseLayer::usePropAnimation() {
         loom::FadeOut::create(kPropFadeTime),
         loom::RemoveSelf::create(),
     }));
-    MusicMgr::getInstance()->playMusic(propId == kPropBrush ? kSoundBrush : kSoundHammer);
+    MusicMgr::getInstance()->playMusic(propId == kPropBrush ? SoundUsePropBrush : SoundUsePropCrush);
 }
 
 void CandyBaseLayer::usePropCallback() {

@@ -194,7 +194,7 @@ void CandyEffectLayer::displayExplosionBombEffect() {
     if (!bomb) return;
     ParticleMgr::getInstance()->setParticleColor(bomb->getColor(), 0);
     showParticle(kEffectExplosionBomb, bomb->getIndex(), false);
-    MusicMgr::getInstance()->playMusic(36);
+    MusicMgr::getInstance()->playMusic(SoundComBombBomb);
 }
 
 // --- flights to the HUD ---

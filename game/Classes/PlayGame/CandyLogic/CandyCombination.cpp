@@ -127,10 +127,10 @@ void CandyCombination::runCandyCombination(CandyCell* a, CandyCell* b) {
         });
         if (stripedBomb) {
             if (fx) fx->displayComSBEffect(b->getIndex(), std::move(done)); else done();
-            playSound(kSoundStripedBomb);
+            playSound(SoundComStripBomb);
         } else {
             if (fx) fx->displayComBBEffect(b->getIndex(), std::move(done)); else done();
-            playSound(kSoundBombBomb);
+            playSound(SoundComBombBomb);
         }
         break;
     }
@@ -155,7 +155,7 @@ void CandyCombination::runComCNEffect(CandyCell* colourBomb, CandyColor color, b
         }
         fx->displayColorLaunch(from);
     }
-    playSound(kSoundColorLaunch);
+    playSound(SoundDispelColorful);
     const loom::RefPtr<CandyCell> bomb(colourBomb);
     const loom::RefPtr<CandyCell> f(first);
     const loom::RefPtr<CandyCell> s(second);
@@ -232,7 +232,7 @@ void CandyCombination::runCombinationCS(CandyCell* a, CandyCell* b) {
         }
     }
     m.candyScore->increaseComboNumber();
-    playSound(kSoundColorStriped);
+    playSound(SoundComStripColor);
 }
 
 void CandyCombination::runCombinationCB(CandyCell* a, CandyCell* b) {
@@ -250,7 +250,7 @@ void CandyCombination::runCombinationCB(CandyCell* a, CandyCell* b) {
     addActivedCombination(colourBomb);
     runComCNEffect(bomb, bomb->getColor(), false);
     m.candyScore->increaseComboNumber();
-    playSound(kSoundColorBomb);
+    playSound(SoundComBombColor);
 }
 
 void CandyCombination::runCombinationSS(CandyCell* a, CandyCell* b) {
@@ -348,7 +348,7 @@ void CandyCombination::runCombinationCC(CandyCell* a, CandyCell* b) {
     }
     m.candyScore->increaseComboNumber();
     m.candyScore->setAccumulateScoreFlag(false, true);
-    playSound(kSoundColorColor);
+    playSound(SoundComColorColor);
 }
 
 // --- pacing the queue -------------------------------------------------------------------------

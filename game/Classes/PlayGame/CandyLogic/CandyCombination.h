@@ -27,12 +27,6 @@ public:
     static constexpr int kStripedPaceFrames = 15;
     // Colour bomb + bomb: the second colour bomb is looked at every this many frames.
     static constexpr int kBombPaceFrames = 6;
-    static constexpr int kSoundStripedBomb = 34;
-    static constexpr int kSoundColorStriped = 35;
-    static constexpr int kSoundBombBomb = 36;
-    static constexpr int kSoundColorBomb = 37;
-    static constexpr int kSoundColorColor = 38;
-    static constexpr int kSoundColorLaunch = 39;
 
     CandyCombination() = default;
     CandyCombination(const CandyCombination&) = delete;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kSoundResort = 4;
 constexpr float kResortDelay = 0.5f;
 constexpr const char* kCancelTipsKey = "CandyCorrectMap::cancelCandyDispelTips";
 
@@ -108,7 +107,7 @@ void CandyCorrectMap::updateCandyCorrectMap() {
     if (board().candyShare->getCandyIdle() && board().candyStatesMgr->getCurrentState() == StatePlaying) {
         if (idleCounter == 0) {
             if (isNeedToResortCandy()) {
-                MusicMgr::getInstance()->playMusic(kSoundResort);
+                MusicMgr::getInstance()->playMusic(SoundTipsEffect);
                 board().candyEffectLayer->showResortTips();
                 board().candyStatesMgr->changeCandyState(StateResort, kResortDelay);
             }

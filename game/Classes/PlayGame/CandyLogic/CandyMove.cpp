@@ -102,10 +102,10 @@ void CandyMove::judgeSwap(CandyCell* atFrom, CandyCell* atTo) {
         const bool matchTo = m.candyDispel->checkCandyDispel(atTo) != nullptr;
         if (!matchFrom && !matchTo) {
             moveCandy(_from, _to, ChangeSwapBack);
-            MusicMgr::getInstance()->playMusic(kSoundSwapBack);
+            MusicMgr::getInstance()->playMusic(SoundExchangeFailed);
             return;
         }
-        MusicMgr::getInstance()->playMusic(kSoundSwapGood);
+        MusicMgr::getInstance()->playMusic(SoundExchangeDone);
         m.candyDispel->addCandyToChangeArray(atFrom);
         m.candyDispel->addCandyToChangeArray(atTo);
     }

@@ -25,8 +25,6 @@ public:
     static float timeLimit;    // seconds left in the time mode; may fall below 0
 
     static constexpr const char* kUpdateStep = "CandyUpdateStep";
-    static constexpr int kSoundSwapBack = 28;
-    static constexpr int kSoundSwapGood = 29;
     // After a time-bonus candy, this many spawned candies are asked again before the next one may come.
     static constexpr int kMoreTimePacing = 20;
 

@@ -74,7 +74,7 @@ void CandySpecialManager::runBombFirstBlast(CandyCell* bomb) {
     label.x += kHalfCell;
     label.y += kHalfCell;
     b.candyScore->addCandyScore(points + kBombBlastPoints, label, colour);
-    playSound(kSoundBomb);
+    playSound(SoundDispelBomb);
     if (CandyEffectLayer* fx = effects()) fx->displayBombDispelEffect(at);
 }
 
@@ -107,7 +107,7 @@ void CandySpecialManager::runBombSecondBlast(CandyCell* bomb) {
     });
     const int points = around + centrePoints;
     b.candyScore->addCandyScore(points + kBombBlastPoints, b.candyShare->getPosByIndex(at), colour);
-    playSound(kSoundBomb);
+    playSound(SoundDispelBomb);
     if (CandyEffectLayer* fx = effects()) fx->displayBombDispelEffect(at);
 }
 
@@ -135,7 +135,7 @@ void CandySpecialManager::runStripe(CandyCell* cell, bool horizontal, bool showE
             }
         }
     }
-    playSound(kSoundStripe);
+    playSound(SoundDispelStrip);
 }
 
 bool CandySpecialManager::stripeDispelCandyDelay(CandyIndex index, float delay) {

@@ -23,8 +23,6 @@ class CandySpecialManager {
 public:
     // Every cell of a stripe is hit this long after the stripe fires, whatever its length.
     static constexpr float kStripeDelay = 0.3f;
-    static constexpr int kSoundStripe = 40;
-    static constexpr int kSoundBomb = 41;
     static constexpr int kBombBlastPoints = 300;
     static constexpr int kBombSecondJellyPoints = 1000;
     static constexpr int kMoreTimeSeconds = 5;

@@ -119,7 +119,7 @@ void CandyStatesMgr::enterState(CandyStatesType state) {
     switch (state) {
     case StateBonusStart:
         mgr->candyEffectLayer->displayBonusTime();
-        music.playMusic(kSoundBonus);
+        music.playMusic(SoundUseStepTips);
         changeCandyState(StateBonusSpecials, kBonusBannerDelay);
         break;
     case StateBonusSpecials: mgr->candyCorrectMap->setDisplayCandyDispelTipsFlag(false); break;
@@ -136,14 +136,14 @@ void CandyStatesMgr::enterState(CandyStatesType state) {
     case StateTargetIntro: target->slideInTarget(); break;
     case StateWinPending: changeCandyState(StateWinDialog, 0); break;
     case StateWinFrame:
-        music.playMusic(kSoundWin);
+        music.playMusic(SoundStageClear);
         mgr->candyEffectLayer->displayGameResultFrame();
         break;
     case StateFailScore:
     case StateFailMoves:
     case StateFailNoMoves:
     case StateFailBomb:
-        music.playMusic(kSoundFail);
+        music.playMusic(SoundStageFailed);
         mgr->candyEffectLayer->displayGameResultFrame();
         break;
     case StateResultDone:

@@ -29,9 +29,6 @@ public:
     static constexpr float kBonusStepDelay = 0.2f;     // between two moves turned into stripes
     static constexpr float kBombExplodeDelay = 2.0f;   // the timed bomb's effect
     static constexpr float kDialogDelay = 0.5f;        // a dialog's appearance
-    static constexpr int kSoundBonus = 49;
-    static constexpr int kSoundWin = 50;
-    static constexpr int kSoundFail = 51;
 
     CandyStatesMgr();
     ~CandyStatesMgr();

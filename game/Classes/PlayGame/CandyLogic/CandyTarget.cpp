@@ -1,6 +1,8 @@
 #include "PlayGame/CandyLogic/CandyTarget.h"
 
 #include "GameData/MusicMgr.h"
+#include "GameData/SoundId.h"
+#include "GameData/XmlDataMgr.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
 #include "PlayGame/CandyElement/CandyIngredients.h"
 #include "PlayGame/CandyElement/CandyJelly.h"
@@ -17,8 +19,6 @@
 #include "actions/RemoveSelf.h"
 #include "actions/Sequence.h"
 #include "core/Director.h"
-#include "core/FileUtils.h"
-#include "core/Value.h"
 #include "render/Label.h"
 #include "render/Layer.h"
 #include "render/Scale9Sprite.h"
@@ -58,17 +58,6 @@ loom::Vec2 screenMiddle() {
     const loom::Size win = loom::Director::getInstance().getWinSize();
     const float height = win.width > 0 ? win.height / win.width * 720.0f : 1280.0f;
     return {360.0f, height / 2};
-}
-
-const char* tipsKey(int mode) {
-    switch (mode) {
-    case ModeScore: return "TargetScoreMode";
-    case ModeJelly: return "TargetJellyMode";
-    case ModeIngredients: return "TargetIngredentMode";
-    case ModeTime: return "TargetTimeMode";
-    case ModeCollect: return "TargetCollectMode";
-    default: return nullptr;
-    }
 }
 
 bool scoreReached() {
@@ -123,21 +112,17 @@ int CandyTarget::getLosingTarget() const {
 int CandyTarget::getCandyTarget() const { return getReachingTarget() ? TargetReached : getLosingTarget(); }
 
 CandyTarget::Layout CandyTarget::readLayout() {
-    // TODO(lead): read these through XmlDataMgr::getXmlData(i, 4) and getTargetTips() once the
-    // configuration data has them; the keys and the file are the same.
+    const XmlDataMgr& data = *XmlDataMgr::getInstance();
+    auto number = [&data](int index) { return data.getXmlData(index, XmlDataMgr::BlockOthers); };
     Layout l;
-    loom::FileUtils& files = loom::FileUtils::getInstance();
-    if (!files.isFileExist(kLayoutFile)) return l;
-    const loom::ValueMap data = files.getValueMapFromFile(kLayoutFile);
-    auto number = [&data](const char* key) { return loom::valueAt(data, key).asInt(); };
-    l.originX = number("TargetOriginPosX");
-    l.originY = number("TargetOriginPosY");
-    l.itemX = number("TargetItemPosX");
-    l.itemY = number("TargetItemPosY");
-    l.itemOffset = number("TargetItemOffset");
-    l.tipsX = number("TargetTipsPosX");
-    l.tipsY = number("TargetTipsPosY");
-    if (const char* key = tipsKey(CandyManager::gameMode)) l.tips = loom::valueAt(data, key).asString();
+    l.originX = number(0);
+    l.originY = number(1);
+    l.itemX = number(2);
+    l.itemY = number(3);
+    l.itemOffset = number(4);
+    l.tipsX = number(5);
+    l.tipsY = number(6);
+    l.tips = data.getTargetTips();
     return l;
 }
 
@@ -217,7 +202,7 @@ void CandyTarget::slideInTarget() {
         displayTargetItemCb(nullptr, nullptr);
         return;
     }
-    MusicMgr::getInstance()->playMusic(kSoundSlideIn);
+    MusicMgr::getInstance()->playMusic(SoundSlideIn);
     banner->runAction(loom::Sequence::create({
         loom::DelayTime::create(kSlideInDelay),
         loom::EaseBackOut::create(loom::MoveTo::create(kSlideTime, screenMiddle())),
@@ -231,7 +216,7 @@ void CandyTarget::slideInTarget() {
 void CandyTarget::slideOutTarget() {
     if (!banner) return;
     displayTargetItem();
-    MusicMgr::getInstance()->playMusic(kSoundSlideOut);
+    MusicMgr::getInstance()->playMusic(SoundSlideOut);
     banner->runAction(loom::Sequence::create({
         loom::EaseBackIn::create(loom::MoveTo::create(kSlideTime, origin)),
         loom::RemoveSelf::create(),

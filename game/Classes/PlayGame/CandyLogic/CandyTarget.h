@@ -35,9 +35,6 @@ public:
     static constexpr int kMaxItems = 3;
     static constexpr float kBannerWidth = 633;
     static constexpr float kBannerHeight = 283;
-    static constexpr int kSoundSlideIn = 2;
-    static constexpr int kSoundSlideOut = 3;
-    static constexpr const char* kLayoutFile = "Image/CandyGame/Others/OthersData.xml";
 
     static CandyTarget* currentTarget;
 
