@@ -13,20 +13,22 @@
 #include <tinyxml2.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 // The effect folders below "particles/", by effect id.
 constexpr std::array<const char*, ParticleMgr::kEffectCount> kFolders = {
-    "Test",           "HeartLife",       "ConsumePower1",      "ConsumePower2",      "NormalExchange",
-    "NormalDispel",   "NewStripe",       "NewBomb",            "NewColor",           "BreakLicorices",
-    "BreakCream",     "BreakLock",       "BreakChocolate",     "BreakJelly1",        "BreakJelly2",
-    "BreakExplosion", "SpecialHorizon",  "SpecialVertical",    "SpecialBomb",        "SpecialColorLaunch",
-    "SpecialColorTarget", "ComBB",       "ComBS",              "ComSS",              "ComSC",
-    "ComCC",          "PortalIn",        "PortalOut",          "PropCrush",          "PropButton",
-    "UseStep",        "ResortCandy",     "TargetFrame",        "TargetItem",         "ExplosionBomb",
-    "ScoreBarStar",
+    "Test", "HeartLife", "ConsumePower1", "ConsumePower2",                           // 0..3
+    "NormalExchange", "NormalDispel", "NewStripe", "NewBomb", "NewColor",             // 4..8
+    "BreakLicorices", "BreakCream", "BreakLock", "BreakChocolate",                    // 9..12
+    "BreakJelly1", "BreakJelly2", "BreakExplosion",                                   // 13..15
+    "SpecialHorizon", "SpecialVertical", "SpecialBomb",                               // 16..18
+    "SpecialColorLaunch", "SpecialColorTarget",                                       // 19, 20
+    "ComBB", "ComBS", "ComSS", "ComSC", "ComCC",                                      // 21..25
+    "PortalIn", "PortalOut", "PropCrush", "PropButton", "UseStep", "ResortCandy",     // 26..31
+    "TargetFrame", "TargetItem", "ExplosionBomb", "ScoreBarStar",                     // 32..35
 };
 
 // Effects whose emitters take a colour of their own, or the candy colours.
