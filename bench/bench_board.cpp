@@ -1,9 +1,13 @@
 // The board's costs in a real play scene on the headless backend: one board update of an idle
 // full board, a cascade from a swap to rest, whole autoplay frames, the two big combinations
-// (bomb + bomb, colour bomb + colour bomb) from swap to rest, and a frame while 20 board
-// effects run. Level 5 is the play scene: a full 9 x 9 board of six colours, seeded with 1.
+// (bomb + bomb, colour bomb + colour bomb) from swap to rest, a frame while 20 particle effects
+// run, the showing of those 20, and the start-up from nothing to the first frame in which the
+// board waits for the player. Level 5 is the play scene: a full 9 x 9 board of six colours,
+// seeded with 1.
 #include "Frame/AppDelegate.h"
 #include "Frame/SceneMgr.h"
+#include "GameData/MusicMgr.h"
+#include "GameData/ParticleMgr.h"
 #include "PlayGame/CandyAutoPlayer.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
@@ -19,6 +23,7 @@
 #include "core/Log.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
+#include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
@@ -30,6 +35,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -67,12 +73,18 @@ public:
     PlayScene& operator=(const PlayScene&) = delete;
 
     // A fresh level 5 that waits for the first move; false (with the reason) if it does not.
-    bool start(std::string& why) {
+    bool start(std::string& why, long* frames = nullptr) {
+        clear();
+        return launch(why, frames);
+    }
+
+    // Starts the program on level 5 in the scene left by clear() and steps until the board
+    // waits for the first move; `frames` counts the frames stepped.
+    bool launch(std::string& why, long* frames = nullptr) {
         if (!std::filesystem::is_directory(LOOM_RESOURCES_DIR)) {
             why = "the generated resources are missing; build the content first";
             return false;
         }
-        clear();
         LaunchOptions options;
         options.level = kLevel;
         options.hasSeed = true;
@@ -83,7 +95,7 @@ public:
             why = "the game did not start";
             return false;
         }
-        if (!stepUntilWaiting(kStartFrames)) {
+        if (!stepUntilWaiting(kStartFrames, frames)) {
             why = "level 5 never waited for a move";
             return false;
         }
@@ -117,7 +129,7 @@ public:
         return true;
     }
 
-private:
+    // Takes the running game away: the director, the board and the dispatchers start empty.
     void clear() {
         _app.reset();
         loom::Director::getInstance().reset();
@@ -127,6 +139,7 @@ private:
         SceneMgr::getInstance()->resetForTests();
     }
 
+private:
     std::string _data;
     std::unique_ptr<loom::HeadlessRunner> _runner;
     std::unique_ptr<AppDelegate> _app;
@@ -262,40 +275,161 @@ void BM_IdlePlaySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdlePlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
-// Whole frames while 20 board effects run: ten particle effects at cells and ten colour-bomb
-// beams across the board. Each iteration starts the 20, steps the frames a beam lives, and
-// then (outside the figures) takes away what is left, so that always 20 run.
+// The particle effects a big cascade shows at once: 20 at cells of the board, the stripes and
+// the striped + striped on the board's clipper, the rest on the effect layer.
+constexpr size_t kEffectsAtOnce = 20;
+
+void showTwentyEffects(CandyEffectLayer& effects) {
+    for (int x = 0; x < 6; ++x) effects.displaySingleNormalDispelEffect(cIndex(x, 2));
+    effects.displayHorizonDispelEffect(cIndex(1, 3), ColorRed);
+    effects.displayHorizonDispelEffect(cIndex(7, 5), ColorOrange);
+    effects.displayVerticalDispelEffect(cIndex(2, 4), ColorBlue);
+    effects.displayVerticalDispelEffect(cIndex(6, 6), ColorGreen);
+    effects.displayBombDispelEffect(cIndex(4, 4));
+    effects.displayBombDispelEffect(cIndex(4, 7));
+    effects.displayComSSEffect(cIndex(3, 3), ColorYellow, ColorPurple);
+    effects.displayRouleteeMakeStrip(cIndex(5, 1));
+    effects.displayRouleteeMakeBomb(cIndex(8, 1));
+    effects.displayBreakJelly(cIndex(0, 6), 1);
+    effects.displayBreakJelly(cIndex(1, 6), 2);
+    for (int x = 3; x < 6; ++x) effects.displayColorTarget(cIndex(x, 8));
+}
+
+// The particle effect nodes of the play scene: on the effect layer and on the board's clipper.
+std::vector<loom::Node*> particleEffects(CandyManager& board) {
+    std::vector<loom::Node*> out;
+    loom::Node* parents[] = {board.candyEffectLayer.get(), board.candyBaseLayer->getClipper()};
+    for (loom::Node* parent : parents) {
+        for (loom::Node* child : parent->getChildren()) {
+            if (child->getName().starts_with("ParticleEffect")) out.push_back(child);
+        }
+    }
+    return out;
+}
+
+// Shows the 20 and returns their nodes (those not in `resident`); empty if not exactly 20 came.
+std::vector<loom::RefPtr<loom::Node>> startTwentyEffects(CandyManager& board, const std::set<loom::Node*>& resident) {
+    showTwentyEffects(*board.candyEffectLayer);
+    std::vector<loom::RefPtr<loom::Node>> shown;
+    for (loom::Node* node : particleEffects(board)) {
+        if (!resident.count(node)) shown.emplace_back(node);
+    }
+    if (shown.size() != kEffectsAtOnce) shown.clear();
+    return shown;
+}
+
+int liveParticles(const std::vector<loom::RefPtr<loom::Node>>& effects) {
+    int count = 0;
+    for (const auto& effect : effects) {
+        for (loom::Node* child : effect->getChildren()) {
+            if (auto* emitter = dynamic_cast<loom::ParticleSystem*>(child)) count += emitter->getParticleCount();
+        }
+    }
+    return count;
+}
+
+// One frame of the play scene while 20 particle effects run. Every round shows 20 fresh effects
+// (outside the figures: BM_ShowTwentyEffects times that) and steps the 0.3 s in which their
+// bursts are busy; then they are taken away, so that always the same 20 run.
 void BM_FrameWithTwentyEffects(benchmark::State& state) {
-    constexpr int kFramesPerRound = 15;
+    constexpr int kFramesPerRound = 18;
+    constexpr int kSampledFrame = kFramesPerRound / 2;
     PlayScene scene;
     std::string why;
     if (!scene.start(why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    CandyEffectLayer& effects = *scene.board().candyEffectLayer;
-    const std::set<loom::Node*> resident(effects.getChildren().begin(), effects.getChildren().end());
-    long frames = 0;
+    CandyManager& board = scene.board();
+    const std::vector<loom::Node*> before = particleEffects(board);
+    const std::set<loom::Node*> resident(before.begin(), before.end());
+    std::vector<loom::RefPtr<loom::Node>> running;
+    int frameInRound = kFramesPerRound;
+    long particles = 0;
+    long samples = 0;
     for (auto _ : state) {
-        for (int k = 0; k < 10; ++k) {
-            effects.displayBombDispelEffect(cIndex(k % 9, k / 9 + 2));
-            effects.displayColorFire(cIndex(k % 9, 0), cIndex(8 - k % 9, 8));
+        if (frameInRound == kFramesPerRound) {
+            state.PauseTiming();
+            for (const auto& effect : running) effect->removeFromParent();
+            running = startTwentyEffects(board, resident);
+            frameInRound = 0;
+            state.ResumeTiming();
+            if (running.empty()) {
+                state.SkipWithError("the play scene did not show 20 particle effects");
+                break;
+            }
         }
-        for (int f = 0; f < kFramesPerRound; ++f) loom::Director::getInstance().step(kFrame);
-        frames += kFramesPerRound;
+        loom::Director::getInstance().step(kFrame);
+        if (++frameInRound == kSampledFrame) {
+            state.PauseTiming();
+            particles += liveParticles(running);
+            ++samples;
+            state.ResumeTiming();
+        }
+    }
+    if (samples > 0) state.counters["particles_mid_round"] = static_cast<double>(particles) / static_cast<double>(samples);
+}
+BENCHMARK(BM_FrameWithTwentyEffects)->Unit(benchmark::kMicrosecond);
+
+// Showing the 20 effects of one cascade: copies of the loaded emitters, placed, coloured and
+// added (no file is read). The effects are taken away, and a frame stepped, outside the figures.
+void BM_ShowTwentyEffects(benchmark::State& state) {
+    PlayScene scene;
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    CandyManager& board = scene.board();
+    const std::vector<loom::Node*> before = particleEffects(board);
+    const std::set<loom::Node*> resident(before.begin(), before.end());
+    for (auto _ : state) {
+        std::vector<loom::RefPtr<loom::Node>> shown = startTwentyEffects(board, resident);
         state.PauseTiming();
-        std::vector<loom::Node*> added;
-        for (loom::Node* child : effects.getChildren()) {
-            if (!resident.count(child)) added.push_back(child);
+        if (shown.empty()) {
+            state.SkipWithError("the play scene did not show 20 particle effects");
+            break;
         }
-        for (loom::Node* child : added) child->removeFromParent();
+        for (const auto& effect : shown) effect->removeFromParent();
+        shown.clear();
+        // A frame between showings, as in play: the frame's end frees what was taken away.
+        loom::Director::getInstance().step(kFrame);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(frames);
-    state.counters["s_per_frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameWithTwentyEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowTwentyEffects)->Unit(benchmark::kMicrosecond);
+
+// Start-up from nothing to the first frame in which the board of level 5 waits for the player,
+// in process and headless: the game's start-up, the loading screen with its preloads (all 36
+// particle effects, the candy sheet), the sounds, the play scene, its intro, until the first
+// move is possible. Before each run (outside the figures) the game is taken away and everything
+// loaded is forgotten: textures, sprite frames, the particle effects and the preloaded sounds.
+// The sound manager is made once and keeps its paths; its preload is timed with each start-up.
+void BM_StartUpToFirstInteractiveFrame(benchmark::State& state) {
+    PlayScene scene;
+    std::string why;
+    MusicMgr* music = MusicMgr::getInstance();
+    long frames = 0;
+    long runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.clear();
+        ParticleMgr::purgeInstance();
+        music->unreloadMusic();
+        loom::SpriteFrameCache::getInstance().removeSpriteFrames();
+        loom::TextureCache::getInstance().removeAllTextures();
+        state.ResumeTiming();
+
+        music->reloadMusic();
+        if (!scene.launch(why, &frames)) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        ++runs;
+    }
+    if (runs > 0) state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(runs);
+}
+BENCHMARK(BM_StartUpToFirstInteractiveFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
