@@ -49,7 +49,7 @@ const OptionEntry kOptions[] = {
          o.headless = true;
          return true;
      }},
-    {"--frames", "N", "stop after N frames (default: run until the game ends)",
+    {"--frames", "N", "stop after N frames (default: until the game ends; headless with --input: the script's end)",
      [](CommandLineOptions& o, std::string_view v, std::string& e) {
          return readInteger("--frames", v, 1, LONG_MAX, o.frames, e);
      }},
@@ -209,7 +209,8 @@ std::string CommandLine::usage(const std::string& program) {
         line(left, entry.help);
     }
     line("--help", "show this text and exit");
-    text += "\nAn unknown option or a bad value prints one message and exits with status 2.\n"
+    text += "\nAn unknown option, a bad value or a bad line of an --input script prints one message and exits\n"
+            "with status 2.\n"
             "Environment: SUGARLOOM_RESOURCES overrides the resource folder; SUGARLOOM_DATA_DIR the data folder.\n";
     return text;
 }
