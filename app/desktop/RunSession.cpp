@@ -31,6 +31,12 @@ std::optional<loom::Vec2> touchableWidgetCentre(const std::string& name) {
     return loom::ui::Helper::getWorldCentre(*widget);
 }
 
+// What a script reaches in the running game.
+loom::ScriptServices gameServices(std::function<void(const loom::HostTouch&)> touch,
+                                  std::function<void(loom::KeyCode)> key) {
+    return {std::move(touch), std::move(key), touchableWidgetCentre, runningSceneName};
+}
+
 } // namespace
 
 RunSession::RunSession(const CommandLineOptions& options, const loom::InputScript* script,
@@ -47,11 +53,6 @@ std::vector<std::string_view> RunSession::sceneNames() {
     std::vector<std::string_view> names;
     for (const SceneTypeName& entry : kSceneTypeNames) names.push_back(entry.name);
     return names;
-}
-
-loom::ScriptServices RunSession::gameServices(std::function<void(const loom::HostTouch&)> touch,
-                                              std::function<void(loom::KeyCode)> key) {
-    return {std::move(touch), std::move(key), touchableWidgetCentre, runningSceneName};
 }
 
 std::function<void(const loom::HostTouch&)> RunSession::touchSink() {

@@ -35,9 +35,6 @@ public:
 
     // The names `expect scene` accepts: the SceneType enumerators.
     static std::vector<std::string_view> sceneNames();
-    // What a script reaches in the running game.
-    static loom::ScriptServices gameServices(std::function<void(const loom::HostTouch&)> touch,
-                                             std::function<void(loom::KeyCode)> key);
 
 private:
     bool beforeFrame(long frame);

@@ -5,7 +5,7 @@
 //   level 6                      the level to start in, applied before the first scene
 //   at 30 tap 360 640            a touch down at frame 30 and up at frame 31
 //   at 40 tap ButtonPause        the same at the centre of the touchable widget of that name
-//   at 50 drag 100 300 176 300   down at 50, DragMoves moves, up the frame after them
+//   at 50 drag 100 300 176 300   down at 50, kDragMoves moves, up the frame after them
 //   at 60 down 10 20             the low-level steps a recording is made of: down, move, up, cancel
 //   at 70 key back               a key (names in input/KeyNames.cpp)
 //   at 80 shot board.png         a PNG of frame 80
