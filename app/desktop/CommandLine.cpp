@@ -49,7 +49,7 @@ const OptionEntry kOptions[] = {
          o.headless = true;
          return true;
      }},
-    {"--frames", "N", "stop after N frames (default: run until the game ends)",
+    {"--frames", "N", "stop after N frames (default: until the game ends; headless with --input: the script's end)",
      [](CommandLineOptions& o, std::string_view v, std::string& e) {
          return readInteger("--frames", v, 1, LONG_MAX, o.frames, e);
      }},
@@ -92,6 +92,17 @@ const OptionEntry kOptions[] = {
          o.checkBoard = true;
          return true;
      }},
+    {"--input", "FILE", "play the input script FILE: touches, keys, pictures, checks (docs/input-script.md)",
+     [](CommandLineOptions& o, std::string_view v, std::string& e) { return readText("--input", v, o.inputPath, e); }},
+    {"--record", "FILE", "write the seed and every touch and key to FILE, a script that --input replays",
+     [](CommandLineOptions& o, std::string_view v, std::string& e) {
+         return readText("--record", v, o.recordPath, e);
+     }},
+    {"--print-state", "", "at the end print the play scene's level, state, score, moves left and board",
+     [](CommandLineOptions& o, std::string_view, std::string&) {
+         o.printState = true;
+         return true;
+     }},
 };
 
 const OptionEntry* findOption(std::string_view name) {
@@ -110,6 +121,10 @@ std::string validate(const CommandLineOptions& o) {
     if (o.autoplay && o.level == 0) return "--autoplay needs --level N to know which level to play";
     if (o.checkBoard && !o.autoplay) return "--check-board needs --autoplay";
     if (o.autoplay && o.dumpLevel != 0) return "--autoplay and --dump-level cannot be used together";
+    if (!o.recordPath.empty() && o.autoplay) {
+        return "--record cannot be used with --autoplay: the player's moves do not go through touches";
+    }
+    if (!o.recordPath.empty() && o.recordPath == o.inputPath) return "--record and --input name the same file";
     if (o.frames > 0 && o.screenshotFrame > o.frames) {
         return "--screenshot-frame " + std::to_string(o.screenshotFrame) + " is after the last frame (--frames " +
                std::to_string(o.frames) + ")";
@@ -194,7 +209,8 @@ std::string CommandLine::usage(const std::string& program) {
         line(left, entry.help);
     }
     line("--help", "show this text and exit");
-    text += "\nAn unknown option or a bad value prints one message and exits with status 2.\n"
+    text += "\nAn unknown option, a bad value or a bad line of an --input script prints one message and exits\n"
+            "with status 2.\n"
             "Environment: SUGARLOOM_RESOURCES overrides the resource folder; SUGARLOOM_DATA_DIR the data folder.\n";
     return text;
 }

@@ -27,6 +27,12 @@ struct CommandLineOptions {
     bool autoplay = false;
     // Under autoplay: check the board's rules after every frame and fail on the first broken one.
     bool checkBoard = false;
+    // Empty: no input script (docs/input-script.md).
+    std::string inputPath;
+    // Empty: nothing recorded.
+    std::string recordPath;
+    // At the end of the run, print the play scene's state in one line.
+    bool printState = false;
 
     bool operator==(const CommandLineOptions&) const = default;
 };

@@ -1,36 +1,26 @@
 #include "Launcher.h"
 
-#include "Frame/AppDelegate.h"
-#include "PlayGame/CandyAutoPlayer.h"
+#include "Frame/GameSeed.h"
+#include "RunSession.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
-#include "core/Scheduler.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
-#include "platform/headless/FrameCapture.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/InputRecorder.h"
+#include "platform/headless/InputScript.h"
 #include "platform/sdl/SdlWindowHost.h"
 #include "render/TextureCache.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
-
-constexpr const char* kAutoplayKey = "autoplay";
-
-loom::RunPlan planFor(const CommandLineOptions& o) {
-    loom::RunPlan plan;
-    plan.frames = o.frames;
-    plan.screenshotPath = o.screenshotPath;
-    plan.screenshotFrame = o.screenshotFrame;
-    return plan;
-}
 
 LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     LaunchOptions launch;
@@ -41,13 +31,75 @@ LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     return launch;
 }
 
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "sugarloom: %s\n", message.c_str());
+    return CommandLine::kUsageErrorStatus;
+}
+
 } // namespace
 
 int Launcher::run(const CommandLineOptions& options) {
+    LaunchOptions launch = launchOptionsFor(options);
+    std::optional<loom::InputScript> script;
+    if (int status = readScript(options, script, launch); status != 0) return status;
+
+    // A recording replays only with the seed its game was dealt: without a seed of its own
+    // the run takes one from the clock now and keeps it for every board it deals.
+    std::ofstream recordFile;
+    std::optional<loom::InputRecorder> recorder;
+    if (!options.recordPath.empty()) {
+        if (!launch.hasSeed) {
+            launch.hasSeed = true;
+            launch.seed = GameSeed::clockSeed();
+        }
+        recordFile.open(options.recordPath, std::ios::out | std::ios::trunc);
+        if (!recordFile) {
+            std::fprintf(stderr, "sugarloom: cannot write the recording %s\n", options.recordPath.c_str());
+            return 1;
+        }
+        recorder.emplace(recordFile);
+        recorder->writeComment("Sugarloom input recording; replay it with --input " + options.recordPath);
+        recorder->writeSeed(launch.seed);
+        if (launch.level != 0) recorder->writeLevel(launch.level);
+    }
+
     setUpFiles(options);
-    int status = options.headless ? runHeadless(options) : runInWindow(options);
+    int status = 1;
+    {
+        RunSession session(options, script ? &*script : nullptr, recorder ? &*recorder : nullptr);
+        status = options.headless ? runHeadless(launch, session) : runInWindow(launch, session);
+    }
     SDL_Quit();
     return status;
+}
+
+int Launcher::readScript(const CommandLineOptions& options, std::optional<loom::InputScript>& script,
+                         LaunchOptions& launch) {
+    if (options.inputPath.empty()) return 0;
+    loom::InputScript::ParseResult parsed = loom::InputScript::load(options.inputPath, RunSession::sceneNames());
+    if (!parsed.script) return usageError(parsed.error);
+    script = std::move(parsed.script);
+    auto where = [&script](int line) { return script->sourceName() + ":" + std::to_string(line) + ": "; };
+    if (const std::optional<long>& seed = script->seed()) {
+        if (options.hasSeed && options.seed != *seed) {
+            return usageError(where(script->seedLine()) + "the script's seed " + std::to_string(*seed) +
+                              " differs from --seed " + std::to_string(options.seed));
+        }
+        launch.hasSeed = true;
+        launch.seed = *seed;
+    }
+    if (const std::optional<int>& level = script->level()) {
+        if (*level > CommandLine::kLevelCount) {
+            return usageError(where(script->levelLine()) + "there is no level " + std::to_string(*level) + " (1.." +
+                              std::to_string(CommandLine::kLevelCount) + ")");
+        }
+        if (options.level != 0 && options.level != *level) {
+            return usageError(where(script->levelLine()) + "the script's level " + std::to_string(*level) +
+                              " differs from --level " + std::to_string(options.level));
+        }
+        launch.level = *level;
+    }
+    return 0;
 }
 
 void Launcher::setUpFiles(const CommandLineOptions& options) {
@@ -57,7 +109,7 @@ void Launcher::setUpFiles(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
 }
 
-int Launcher::runHeadless(const CommandLineOptions& options) {
+int Launcher::runHeadless(const LaunchOptions& launch, RunSession& session) {
     // Nothing below opens a window or a sound device; should any code still start SDL's
     // video or audio, these drivers make sure it gets neither.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -67,88 +119,34 @@ int Launcher::runHeadless(const CommandLineOptions& options) {
     int status = 1;
     {
         loom::HeadlessRunner runner;
-        AppDelegate app(launchOptionsFor(options));
-        if (!app.applicationDidFinishLaunching()) {
-            loom::log("sugarloom: the game did not start");
-        } else if (options.autoplay) {
-            CandyAutoPlayer player;
-            player.setCheckBoard(options.checkBoard);
-            status = playHeadless(options, player);
+        AppDelegate app(launch);
+        if (app.applicationDidFinishLaunching()) {
+            runner.setFrameHooks(session.hooks());
+            status = session.finish(runner.run(session.plan()));
         } else {
-            status = runner.run(planFor(options)).succeeded ? 0 : 1;
+            loom::log("sugarloom: the game did not start");
         }
         shutDown();
     }
     return status;
 }
 
-int Launcher::playHeadless(const CommandLineOptions& options, CandyAutoPlayer& player) {
-    loom::Director& director = loom::Director::getInstance();
-    const loom::RunPlan plan = planFor(options);
-    const long capture = plan.captureFrame();
-    bool saved = false;
-    for (long frame = 1; plan.frames == 0 || frame <= plan.frames; ++frame) {
-        if (director.isEnding()) break;
-        if (frame == capture) {
-            saved = loom::FrameCapture::stepAndSave(loom::HeadlessRunner::kFrameTime, plan.screenshotPath);
-        } else {
-            director.step(loom::HeadlessRunner::kFrameTime);
-        }
-        player.afterFrame();
-        if (player.isDone()) break;
-    }
-    int status = reportAutoplay(player);
-    if (plan.wantsScreenshot() && !saved) {
-        loom::log("sugarloom: the run ended after %ld frames, before frame %ld; no picture saved", player.getFrames(),
-                  capture);
-        status = 1;
-    }
-    return status;
-}
-
-int Launcher::reportAutoplay(const CandyAutoPlayer& player) {
-    std::printf("%s\n", player.resultLine().c_str());
-    std::fflush(stdout);
-    if (!player.isBoardBroken()) return 0;
-    for (const std::string& problem : player.getBoardProblems()) {
-        std::fprintf(stderr, "sugarloom: board check failed in frame %ld: %s\n", player.getBoardProblemFrame(),
-                     problem.c_str());
-    }
-    return 1;
-}
-
-int Launcher::runInWindow(const CommandLineOptions& options) {
+int Launcher::runInWindow(const LaunchOptions& launch, RunSession& session) {
     loom::SdlWindowHost host;
     if (!host.open("Sugarloom")) return 1;
     loom::AudioEngine::getInstance().useSdlMixer();
 
     int status = 1;
     {
-        AppDelegate app(launchOptionsFor(options));
+        AppDelegate app(launch);
         if (app.applicationDidFinishLaunching()) {
             host.setLifecycleHooks({[&app] { app.applicationDidEnterBackground(); },
                                     [&app] { app.applicationWillEnterForeground(); }});
-            // In a window the player is a timer of the director: it looks at the board at the
-            // start of each frame, which is the end of the one before. The level's end leaves
-            // the result dialog on screen; a broken board rule closes the window.
-            CandyAutoPlayer player;
-            player.setCheckBoard(options.checkBoard);
-            loom::Scheduler& scheduler = loom::Director::getInstance().getScheduler();
-            if (options.autoplay) {
-                scheduler.schedule(
-                    [&player](float) {
-                        const bool wasOver = player.isLevelOver();
-                        player.afterFrame();
-                        if (player.isLevelOver() && !wasOver) std::printf("%s\n", player.resultLine().c_str());
-                        if (player.isBoardBroken()) loom::Director::getInstance().end();
-                    },
-                    &player, 0, false, kAutoplayKey);
-            }
-            status = host.run(planFor(options)).succeeded ? 0 : 1;
-            if (options.autoplay) {
-                scheduler.unschedule(kAutoplayKey, &player);
-                if (!player.isLevelOver() || player.isBoardBroken()) status = std::max(status, reportAutoplay(player));
-            }
+            host.setTouchSink(session.touchSink());
+            host.setKeySink(session.keySink());
+            host.setFrameHooks(session.hooks());
+            status = session.finish(host.run(session.plan()));
+            host.setFrameHooks({});
             host.setLifecycleHooks({});
         } else {
             loom::log("sugarloom: the game did not start");

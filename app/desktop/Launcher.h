@@ -1,25 +1,31 @@
 #pragma once
 // Starts the game the way the command line asks: in a window with sound, or headless with a
-// fixed frame time, silence and no display at all.
+// fixed frame time, silence and no display at all; with an input script, a recording, or the
+// autoplay player around the frames (RunSession).
 #include "CommandLine.h"
+#include "Frame/AppDelegate.h"
 
-class CandyAutoPlayer;
+#include <optional>
+
+namespace loom {
+class InputScript;
+}
+class RunSession;
 
 class Launcher {
 public:
     // The program's exit status: 0 when the run did what was asked, 1 when something failed
-    // (no window, the game did not start, a requested picture was not written).
+    // (no window, the game did not start, a requested picture was not written, a script's
+    // check failed), 2 for a bad input script (nothing has run then).
     static int run(const CommandLineOptions& options);
 
 private:
+    // Reads the input script and takes its seed and level into `launch`; 0, or the status
+    // to exit with after the message.
+    static int readScript(const CommandLineOptions& options, std::optional<loom::InputScript>& script,
+                          LaunchOptions& launch);
     static void setUpFiles(const CommandLineOptions& options);
-    static int runHeadless(const CommandLineOptions& options);
-    static int runInWindow(const CommandLineOptions& options);
-    // Headless autoplay steps the frames itself, so that the player and the board check see
-    // each whole frame and the run stops in the frame the level ends.
-    static int playHeadless(const CommandLineOptions& options, CandyAutoPlayer& player);
-    // Prints the result line, and the broken rules if the board check failed; the status the
-    // autoplay run ends with.
-    static int reportAutoplay(const CandyAutoPlayer& player);
+    static int runHeadless(const LaunchOptions& launch, RunSession& session);
+    static int runInWindow(const LaunchOptions& launch, RunSession& session);
     static void shutDown();
 };

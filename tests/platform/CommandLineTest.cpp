@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                      o.level = 12;
                      o.screenshotPath = "--odd.png";
                  })},
+        GoodCase{"scriptRecordedAndPrinted",
+                 {"--input", "play.txt", "--record", "again.txt", "--print-state"},
+                 with([](auto& o) {
+                     o.inputPath = "play.txt";
+                     o.recordPath = "again.txt";
+                     o.printState = true;
+                 })},
         GoodCase{"orderDoesNotMatter",
                  {"--screenshot", "s.png", "--level", "3", "--headless", "--frames", "2"},
                  with([](auto& o) {
@@ -156,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "--check-board needs --autoplay"},
                     BadCase{"autoplayWithValue", {"--autoplay=1", "--level", "3"}, "--autoplay takes no value"},
                     BadCase{"autoplayOfADump", {"--autoplay", "--level", "3", "--dump-level", "3"},
-                            "cannot be used together"}),
+                            "cannot be used together"},
+                    BadCase{"emptyInput", {"--input="}, "non-empty"},
+                    BadCase{"recordedAutoplay", {"--autoplay", "--level", "3", "--record", "r.txt"},
+                            "--record cannot be used with --autoplay"},
+                    BadCase{"recordOverTheInput", {"--input", "s.txt", "--record", "s.txt"}, "the same file"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CommandLine, HelpWinsOverTheOptionsBeforeIt) {
@@ -175,7 +186,8 @@ TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     std::string text = CommandLine::usage("sugarloom");
     EXPECT_TRUE(text.starts_with("Usage: sugarloom"));
     for (const char* entry : {"--headless", "--frames N", "--screenshot FILE", "--screenshot-frame N", "--seed S",
-                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--check-board", "--help"}) {
+                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--check-board", "--input FILE",
+                              "--record FILE", "--print-state", "--help"}) {
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     }
 }

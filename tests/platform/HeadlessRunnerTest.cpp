@@ -268,4 +268,64 @@ TEST_F(HeadlessRunnerTest, ScriptPastTheLastFrameIsNotDelivered) {
     EXPECT_EQ(got[0].phase, HostTouch::Phase::Began);
 }
 
+TEST_F(HeadlessRunnerTest, FrameHooksRunAroundEachStepAndCanStopTheRun) {
+    HeadlessRunner runner;
+    showCountingScene();
+    std::string order;
+    runner.setTouchSink([&order](const HostTouch&) { order += "t "; });
+    runner.setScript(ScriptedInput().touchBegan(2, Vec2(1, 1)));
+    runner.setFrameHooks({[&](long f) {
+                              order += "b" + std::to_string(f) + "/" + std::to_string(updates) + " ";
+                              return f < 4;
+                          },
+                          [&](long f) {
+                              order += "a" + std::to_string(f) + "/" + std::to_string(updates) + " ";
+                              return true;
+                          }});
+    RunResult r = runner.run(framesOnly(10));
+    // The before hook of frame 4 stops the run without stepping it.
+    EXPECT_EQ(r.framesRun, 3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(order, "b1/0 a1/1 t b2/1 a2/2 b3/2 a3/3 b4/3 ");
+
+    order.clear();
+    runner.setScript({});
+    runner.setFrameHooks({{}, [](long f) { return f < 2; }});
+    EXPECT_EQ(runner.run(framesOnly(10)).framesRun, 2);
+}
+
+// Pictures of several frames in one run (a script's shots beside --screenshot): each is its
+// own frame, and every one shows what an earlier frame drew, as the one picture does.
+TEST_F(HeadlessRunnerTest, PicturesOfSeveralFramesAreEachOfTheirFrame) {
+    TempFolder folder;
+    HeadlessRunner runner;
+    showCountingScene();
+    RunPlan plan = pictureAt(6, folder.file("shot3.png"), 3);
+    plan.pictures = {{5, folder.file("five.png")}, {2, folder.file("two.png")}, {5, folder.file("five-again.png")}};
+    RunResult r = runner.run(plan);
+    EXPECT_TRUE(r.succeeded);
+    EXPECT_TRUE(r.screenshotSaved);
+    EXPECT_EQ(r.picturesMissing, 0u);
+    EXPECT_EQ(Director::getInstance().getRenderer(), &runner.nullRenderer());
+    for (auto [name, frame] : {std::pair{"shot3.png", 3}, {"five.png", 5}, {"two.png", 2}, {"five-again.png", 5}}) {
+        auto png = PngFile::read(folder.file(name));
+        ASSERT_TRUE(png) << name;
+        Color4B got = png->pixel(360, 640);
+        EXPECT_EQ((Color3B{got.r, got.g, got.b}), colourOfFrame(frame)) << name;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, PictureAfterTheLastFrameIsMissing) {
+    TempFolder folder;
+    HeadlessRunner runner;
+    showCountingScene();
+    RunPlan plan = framesOnly(3);
+    plan.pictures = {{2, folder.file("two.png")}, {7, folder.file("seven.png")}};
+    RunResult r = runner.run(plan);
+    EXPECT_EQ(r.framesRun, 3);
+    EXPECT_EQ(r.picturesMissing, 1u);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_TRUE(std::filesystem::exists(folder.file("two.png")));
+}
+
 } // namespace

@@ -1,67 +1,15 @@
 // The built program, run as a user would run it.
 #include "PngFile.h"
-#include "support/TempFolder.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Runs the program in `cwd`; its output goes to files beside the folder, not into it.
-ProgramRun runProgram(const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                      const std::filesystem::path& outputs) {
-    std::string command = "cd " + quoted(cwd.string()) + " && " + quoted(SUGARLOOM_PROGRAM);
-    for (const auto& a : args) command += " " + quoted(a);
-    command += " >" + quoted((outputs / "stdout").string()) + " 2>" + quoted((outputs / "stderr").string());
-    ProgramRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = slurp(outputs / "stdout");
-    run.err = slurp(outputs / "stderr");
-    return run;
-}
-
-class Program : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.valid());
-        std::filesystem::create_directory(work());
-        std::filesystem::create_directory(outputs());
-    }
-    std::filesystem::path work() const { return folder.path() / "work"; }
-    std::filesystem::path outputs() const { return folder.path() / "outputs"; }
-    ProgramRun run(const std::vector<std::string>& args) { return runProgram(args, work(), outputs()); }
-
-    TempFolder folder;
-};
 
 TEST_F(Program, HeadlessRunSavesTheLastFrame) {
     std::string data = (folder.path() / "data").string();

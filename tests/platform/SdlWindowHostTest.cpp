@@ -229,4 +229,47 @@ TEST_F(SdlWindowHostTest, TheFrameSizeFollowsTheWindow) {
     EXPECT_EQ(Director::getInstance().getFrameSize(), Size(300, 500));
 }
 
+// While a script plays or a recording is made the game must see the frames a headless run
+// would: a stall of the machine does not make a longer step.
+TEST_F(SdlWindowHostTest, FixedFrameTimeStepsEveryFrameByExactlyThatDespiteAStall) {
+    std::vector<float> dts;
+    scene->schedule([&dts](float dt) { dts.push_back(dt); }, 0, "dt");
+    host.setFrameHooks({[](long frame) {
+                            if (frame == 2) SDL_Delay(40);
+                            return true;
+                        },
+                        {}});
+    RunPlan plan;
+    plan.frames = 4;
+    plan.fixedFrameTime = 1.0f / 60.0f;
+    EXPECT_EQ(host.run(plan).framesRun, 4);
+    EXPECT_EQ(dts, std::vector<float>(4, 1.0f / 60.0f));
+}
+
+TEST_F(SdlWindowHostTest, FrameHooksRunAroundEachStepAndCanStopTheRun) {
+    std::string order;
+    scene->schedule([&order](float) { order += "s "; }, 0, "step");
+    host.setFrameHooks({[&order](long f) {
+                            order += "b" + std::to_string(f) + " ";
+                            return true;
+                        },
+                        [&order](long f) {
+                            order += "a" + std::to_string(f) + " ";
+                            return f < 2;
+                        }});
+    RunPlan plan;
+    plan.frames = 5;
+    EXPECT_EQ(host.run(plan).framesRun, 2);
+    EXPECT_EQ(order, "b1 s a1 b2 s a2 ");
+}
+
+TEST_F(SdlWindowHostTest, KeysGoThroughTheKeySink) {
+    std::vector<KeyCode> keys;
+    host.setKeySink([&keys](KeyCode k) { keys.push_back(k); });
+    host.handleEvent(keyUp(SDLK_ESCAPE));
+    host.handleEvent(keyUp(SDLK_a));
+    host.handleEvent(keyUp(SDLK_RETURN));
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Enter}));
+}
+
 } // namespace

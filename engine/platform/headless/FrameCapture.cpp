@@ -27,6 +27,10 @@ private:
 } // namespace
 
 bool FrameCapture::stepAndSave(float dt, const std::string& path) {
+    return stepAndSave(dt, std::vector<std::string>{path}).front();
+}
+
+std::vector<bool> FrameCapture::stepAndSave(float dt, const std::vector<std::string>& paths) {
     Director& director = Director::getInstance();
     Size design = director.getWinSize();
     SoftwareCanvas canvas(static_cast<int>(std::lround(design.width)), static_cast<int>(std::lround(design.height)),
@@ -35,17 +39,18 @@ bool FrameCapture::stepAndSave(float dt, const std::string& path) {
         log("FrameCapture: cannot make a %g x %g picture; frame %u not saved", design.width, design.height,
             director.getTotalFrames() + 1);
         director.step(dt);
-        return false;
+        return std::vector<bool>(paths.size(), false);
     }
     {
         RendererSwap swap(&canvas.renderer());
         director.step(dt);
     }
-    if (!canvas.savePng(path)) {
-        log("FrameCapture: cannot write %s", path.c_str());
-        return false;
+    std::vector<bool> saved;
+    for (const std::string& path : paths) {
+        saved.push_back(canvas.savePng(path));
+        if (!saved.back()) log("FrameCapture: cannot write %s", path.c_str());
     }
-    return true;
+    return saved;
 }
 
 } // namespace loom

@@ -2,6 +2,7 @@
 // Draws one frame into a picture of the design size with the software renderer, whatever
 // renderer the director normally uses, and saves it as a PNG. Needs no display.
 #include <string>
+#include <vector>
 
 namespace loom {
 
@@ -12,6 +13,8 @@ public:
     // canvas cannot be made or the file cannot be written; the frame is stepped either way,
     // so the run's frame count does not depend on the picture.
     static bool stepAndSave(float dt, const std::string& path);
+    // The same, writing the one picture to every path; for each path, whether it was written.
+    static std::vector<bool> stepAndSave(float dt, const std::vector<std::string>& paths);
 };
 
 } // namespace loom

@@ -5,6 +5,7 @@
 #include "platform/headless/FrameCapture.h"
 #include "platform/headless/SoftwareCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -38,35 +39,41 @@ std::unique_ptr<SoftwareCanvas> canvasForPicture() {
 RunResult HeadlessRunner::run(const RunPlan& plan) {
     Director& director = Director::getInstance();
     RunResult result;
-    const long capture = plan.captureFrame();
-    std::unique_ptr<SoftwareCanvas> canvas = capture > 0 ? canvasForPicture() : nullptr;
+    const long lastPicture = plan.lastPictureFrame();
+    std::unique_ptr<SoftwareCanvas> canvas = lastPicture > 0 ? canvasForPicture() : nullptr;
     if (canvas) director.setRenderer(&canvas->renderer());
+    size_t saved = 0;
     for (long frame = 1; plan.frames == 0 || frame <= plan.frames; ++frame) {
         if (director.isEnding()) break;
         for (const HostTouch& touch : _script.at(frame)) {
             if (_sink) _sink(touch);
         }
-        if (frame == capture && canvas) {
-            director.step(kFrameTime);
-            result.screenshotSaved = canvas->savePng(plan.screenshotPath);
-            if (!result.screenshotSaved) log("HeadlessRunner: cannot write %s", plan.screenshotPath.c_str());
-            director.setRenderer(&_nullRenderer);
-            canvas.reset();
-        } else if (frame == capture) {
-            result.screenshotSaved = FrameCapture::stepAndSave(kFrameTime, plan.screenshotPath);
+        if (_hooks.beforeFrame && !_hooks.beforeFrame(frame)) break;
+        const std::vector<std::string> paths = plan.picturesOf(frame);
+        std::vector<bool> written;
+        if (!paths.empty() && !canvas) {
+            written = FrameCapture::stepAndSave(kFrameTime, paths);
         } else {
             director.step(kFrameTime);
+            for (const std::string& path : paths) {
+                written.push_back(canvas->savePng(path));
+                if (!written.back()) log("HeadlessRunner: cannot write %s", path.c_str());
+            }
+        }
+        saved += static_cast<size_t>(std::count(written.begin(), written.end(), true));
+        // The screenshot comes first among a frame's pictures.
+        if (frame == plan.captureFrame()) result.screenshotSaved = written.front();
+        if (canvas && frame == lastPicture) {
+            director.setRenderer(&_nullRenderer);
+            canvas.reset();
         }
         result.framesRun = frame;
+        if (_hooks.afterFrame && !_hooks.afterFrame(frame)) break;
     }
     if (canvas) director.setRenderer(&_nullRenderer);
-    if (plan.wantsScreenshot() && capture == 0) {
-        log("HeadlessRunner: a picture was asked for without a frame count or a frame to capture");
-    } else if (plan.wantsScreenshot() && result.framesRun < capture) {
-        log("HeadlessRunner: the run ended after %ld frames, before frame %ld; no picture saved", result.framesRun,
-            capture);
-    }
-    result.succeeded = !plan.wantsScreenshot() || result.screenshotSaved;
+    logPicturesNotReached(plan, result.framesRun, "HeadlessRunner");
+    result.picturesMissing = plan.pictureCount() - std::min(plan.pictureCount(), saved);
+    result.succeeded = result.picturesMissing == 0;
     return result;
 }
 

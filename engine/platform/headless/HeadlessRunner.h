@@ -1,8 +1,10 @@
 #pragma once
 // Runs the director without a window, sound or clock: every frame is exactly 1/60 s, so a
 // run replays identically. Frames draw into a NullRenderer (nothing is drawn), except when a
-// plan asks for a picture: then the frames up to the captured one are drawn by the software
-// renderer, so that what they baked into render textures shows, and that frame is saved as a PNG.
+// plan asks for pictures: then the frames up to the last pictured one are drawn by the
+// software renderer, so that what they baked into render textures shows, and each pictured
+// frame is saved as a PNG. Frame hooks let the program act around every frame (an input
+// script, a recorder, the autoplay player) within this one loop.
 //
 // The runner installs its NullRenderer in the director when it is made (so start-up code
 // already finds a renderer) and takes it out again when it goes away.
@@ -26,10 +28,14 @@ public:
     void setScript(ScriptedInput script) { _script = std::move(script); }
     // Where scripted touches go; the touch dispatcher unless a test listens itself.
     void setTouchSink(std::function<void(const HostTouch&)> sink) { _sink = std::move(sink); }
+    // Called around every frame; a hook that answers false stops the run.
+    void setFrameHooks(FrameHooks hooks) { _hooks = std::move(hooks); }
 
     // Steps plan.frames frames, or until Director::isEnding() when frames is 0; a director
-    // that is asked to end stops the run before its next frame. The result fails when a
-    // requested picture was not written (the run ended before that frame, or saving failed).
+    // that is asked to end stops the run before its next frame, and so does a frame hook.
+    // Each frame: the script's touches, the before hook, the step, the after hook. The result
+    // fails when a requested picture was not written (the run ended before that frame, or
+    // saving failed).
     RunResult run(const RunPlan& plan);
 
     const NullRenderer& nullRenderer() const { return _nullRenderer; }
@@ -38,6 +44,7 @@ private:
     NullRenderer _nullRenderer;
     ScriptedInput _script;
     std::function<void(const HostTouch&)> _sink = deliverToTouchDispatcher;
+    FrameHooks _hooks;
 };
 
 } // namespace loom

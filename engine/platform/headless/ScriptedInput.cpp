@@ -18,11 +18,13 @@ ScriptedInput& ScriptedInput::tap(long frame, Vec2 point) {
 ScriptedInput& ScriptedInput::drag(long frame, Vec2 from, Vec2 to, int moves) {
     moves = std::max(moves, 1);
     touchBegan(frame, from);
-    for (int i = 1; i <= moves; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(moves);
-        touchMoved(frame + i, from + (to - from) * t);
-    }
+    for (int i = 1; i <= moves; ++i) touchMoved(frame + i, dragPoint(from, to, moves, i));
     return touchEnded(frame + moves + 1, to);
+}
+
+Vec2 ScriptedInput::dragPoint(Vec2 from, Vec2 to, int moves, int i) {
+    float t = static_cast<float>(i) / static_cast<float>(std::max(moves, 1));
+    return from + (to - from) * t;
 }
 
 std::vector<HostTouch> ScriptedInput::at(long frame) const {

@@ -21,6 +21,8 @@ public:
     // Down at `frame` on `from`, one move per frame for `moves` frames in even steps ending on
     // `to`, up on `to` the frame after the last move. moves < 1 counts as 1.
     ScriptedInput& drag(long frame, Vec2 from, Vec2 to, int moves);
+    // Where the i-th of `moves` even moves from `from` to `to` lands (i = moves is `to`).
+    static Vec2 dragPoint(Vec2 from, Vec2 to, int moves, int i);
 
     // What to deliver before frame `frame`, in order.
     std::vector<HostTouch> at(long frame) const;

@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace loom {
@@ -127,9 +128,11 @@ void SdlWindowHost::handleEvent(const SDL_Event& event) {
         break;
     case SDL_KEYUP: {
         KeyCode key = gameKeyFor(event.key.keysym.sym);
-        if (key == KeyCode::Back) {
-            KeyboardDispatcher::getInstance().handleBackKey();
-        } else if (key != KeyCode::None) {
+        if (key == KeyCode::None) break;
+        if (_keySink) {
+            _keySink(key);
+        } else {
+            // The back key included: the dispatcher hands it to its back-key listeners.
             KeyboardDispatcher::getInstance().handleKeyReleased(key);
         }
         break;
@@ -152,7 +155,7 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
     _quit = false;
 
     RunResult result;
-    const long capture = plan.captureFrame();
+    size_t saved = 0;
     FramePacer pacer;
     pacer.restart(secondsNow(), frameInterval());
     bool wasAnimating = true;
@@ -176,15 +179,24 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
         if (_quit || director.isEnding() || !director.isAnimating()) continue;
 
         float dt = static_cast<float>(pacer.tick(secondsNow(), frameInterval()));
+        if (plan.fixedFrameTime > 0) dt = plan.fixedFrameTime;
         long frame = result.framesRun + 1;
-        if (frame == capture) {
-            result.screenshotSaved = FrameCapture::stepAndSave(dt, plan.screenshotPath);
-        } else {
+        if (_hooks.beforeFrame && !_hooks.beforeFrame(frame)) break;
+        const std::vector<std::string> paths = plan.picturesOf(frame);
+        if (paths.empty()) {
             director.step(dt);
+        } else {
+            const std::vector<bool> written = FrameCapture::stepAndSave(dt, paths);
+            saved += static_cast<size_t>(std::count(written.begin(), written.end(), true));
+            // The screenshot comes first among a frame's pictures.
+            if (frame == plan.captureFrame()) result.screenshotSaved = written.front();
         }
         result.framesRun = frame;
+        if (_hooks.afterFrame && !_hooks.afterFrame(frame)) break;
     }
-    result.succeeded = !plan.wantsScreenshot() || result.screenshotSaved;
+    logPicturesNotReached(plan, result.framesRun, "SdlWindowHost");
+    result.picturesMissing = plan.pictureCount() - std::min(plan.pictureCount(), saved);
+    result.succeeded = result.picturesMissing == 0;
     return result;
 }
 

@@ -3,6 +3,7 @@
 // to it, the event pump (mouse as the finger, Escape and Backspace as the back key, window
 // state as the app's background and foreground) and the frame loop at the director's
 // animation interval.
+#include "input/KeyCode.h"
 #include "platform/headless/RunPlan.h"
 #include "platform/sdl/ForegroundTracker.h"
 #include "platform/sdl/MouseTouchBridge.h"
@@ -29,11 +30,15 @@ public:
     bool open(const std::string& title);
     bool isOpen() const { return _window != nullptr; }
 
-    // Runs frames until the window is closed, the director is asked to end, or plan.frames
-    // frames ran (0: no limit). Each frame steps the director by the real frame time
-    // (clamped); while the director is not animating (the app is in the background) the
-    // loop only waits for events. A plan's picture is drawn by the software renderer.
+    // Runs frames until the window is closed, the director is asked to end, a frame hook
+    // stops the run, or plan.frames frames ran (0: no limit). Each frame: the events that
+    // came, the before hook, the step, the after hook. A frame steps the director by the
+    // real frame time (clamped), or by plan.fixedFrameTime when that is set; while the
+    // director is not animating (the app is in the background) the loop only waits for
+    // events. A plan's pictures are drawn by the software renderer.
     RunResult run(const RunPlan& plan);
+    // Called around every frame; a hook that answers false stops the run.
+    void setFrameHooks(FrameHooks hooks) { _hooks = std::move(hooks); }
 
     // The app's background and foreground calls. A drag in progress when the app leaves the
     // foreground is cancelled first, so no listener keeps a touch that will never end.
@@ -44,6 +49,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // Where mouse touches go; the touch dispatcher unless a test listens itself.
     void setTouchSink(std::function<void(const HostTouch&)> sink) { _sink = std::move(sink); }
+    // Where the game's keys go; the keyboard dispatcher unless someone listens in (a recorder).
+    void setKeySink(std::function<void(KeyCode)> sink) { _keySink = std::move(sink); }
 
     SDL_Window* window() const { return _window; }
     // The window's size in the units of mouse coordinates.
@@ -63,6 +70,8 @@ private:
     MouseTouchBridge _mouse;
     ForegroundTracker _tracker;
     std::function<void(const HostTouch&)> _sink = deliverToTouchDispatcher;
+    std::function<void(KeyCode)> _keySink;
+    FrameHooks _hooks;
     bool _quit = false;
 };
 

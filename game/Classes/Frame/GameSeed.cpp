@@ -18,8 +18,10 @@ void GameSeed::clearForced() {
     _seed = 0;
 }
 
+long GameSeed::clockSeed() { return static_cast<long>(std::time(nullptr)); }
+
 long GameSeed::reseed() {
-    long seed = _forced ? _seed : static_cast<long>(std::time(nullptr));
+    long seed = _forced ? _seed : clockSeed();
     srand48(seed);
     return seed;
 }

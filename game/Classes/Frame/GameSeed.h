@@ -16,9 +16,12 @@ public:
     bool isForced() const { return _forced; }
     long getForcedSeed() const { return _seed; }
 
-    // srand48 with the forced seed, or else with the current time in seconds. Returns the
-    // seed used.
+    // srand48 with the forced seed, or else with clockSeed(). Returns the seed used.
     long reseed();
+
+    // The seed a reseed takes from the clock now: the current time in seconds. A run that is
+    // recorded forces one such seed for its whole length, so that its replay deals the same.
+    static long clockSeed();
 
 private:
     GameSeed() = default;
