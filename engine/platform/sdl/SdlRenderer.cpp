@@ -177,6 +177,9 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
             log("SdlRenderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
             return nullptr;
         }
+        // Scaled pictures are smoothed, as in the window; SDL's software renderer does so for
+        // the rectangles it copies (its triangles always take the nearest texel).
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
         auto owned = std::make_unique<SdlTextureSlot>(this, texture, sdl);
         slot = owned.get();
         slot->version = 0;
