@@ -60,8 +60,9 @@ bool textureTurned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c
 
 // SDL's software triangle rasteriser works in half pixels and keeps the product of twice a
 // triangle's area (in half pixels squared) and the texel coordinates of its third corner in
-// a 32-bit int: past that the texture wraps around (a screen-sized picture breaks). Half the
-// int's range leaves room for SDL's rounding of the corners to whole pixels.
+// a 32-bit int: past that the texture wraps around and SDL reads outside the picture (a
+// screen-sized picture breaks). Half the int's range leaves room for SDL's rounding of the
+// corners to whole pixels.
 constexpr double kRasteriserRange = 1u << 30;
 // Each split divides the area by three: enough for a triangle of 8192 pixels each way.
 constexpr int kMaxSplits = 8;
@@ -114,11 +115,11 @@ std::optional<StraightRectangle> straightRectangle(const std::vector<SDL_Vertex>
     const SDL_Vertex* aSameY = aSameX == &p ? &q : &p;
     if (a.position.y != aSameY->position.y || b.position.x != aSameY->position.x || b.position.y != aSameX->position.y)
         return std::nullopt;
-    // Colours even across the rectangle: each corner's colour is the sum of its neighbours' less the opposite one's.
-    auto even = [&](auto channel) { return channel(p) + channel(q) == channel(a) + channel(b); };
-    if (!even([](const SDL_Vertex& w) { return int{w.color.r}; }) || !even([](const SDL_Vertex& w) { return int{w.color.g}; }) ||
-        !even([](const SDL_Vertex& w) { return int{w.color.b}; }) || !even([](const SDL_Vertex& w) { return int{w.color.a}; }))
-        return std::nullopt;
+    // Colours even across the rectangle: opposite corners add up to the same.
+    auto sum = [](const SDL_Color& m, const SDL_Color& n) {
+        return std::array<int, 4>{m.r + n.r, m.g + n.g, m.b + n.b, m.a + n.a};
+    };
+    if (sum(p.color, q.color) != sum(a.color, b.color)) return std::nullopt;
     // u changes along x only and v along y only.
     if (textured) {
         constexpr float kSame = 1e-6f;
@@ -309,7 +310,8 @@ void SdlRenderer::queueTriangle(int a, int b, int c, int depth) {
         return;
     }
     const auto& pv = _pendingVertices;
-    const SDL_Vertex &va = pv[static_cast<size_t>(a)], &vb = pv[static_cast<size_t>(b)], &vc = pv[static_cast<size_t>(c)];
+    const SDL_Vertex &va = pv[static_cast<size_t>(a)], &vb = pv[static_cast<size_t>(b)],
+                     &vc = pv[static_cast<size_t>(c)];
     if (depth == 0 && textureTurned(va, vb, vc)) {
         splitAtCentre(a, b, c, depth + 1);
         return;
@@ -341,8 +343,10 @@ void SdlRenderer::splitAtCentre(int a, int b, int c, int depth) {
         return static_cast<uint8_t>((static_cast<int>(x) + y + z + 1) / 3);
     };
     SDL_Vertex m;
-    m.position = {mean(va.position.x, vb.position.x, vc.position.x), mean(va.position.y, vb.position.y, vc.position.y)};
-    m.tex_coord = {mean(va.tex_coord.x, vb.tex_coord.x, vc.tex_coord.x), mean(va.tex_coord.y, vb.tex_coord.y, vc.tex_coord.y)};
+    m.position = {mean(va.position.x, vb.position.x, vc.position.x),
+                  mean(va.position.y, vb.position.y, vc.position.y)};
+    m.tex_coord = {mean(va.tex_coord.x, vb.tex_coord.x, vc.tex_coord.x),
+                   mean(va.tex_coord.y, vb.tex_coord.y, vc.tex_coord.y)};
     m.color = {meanChannel(va.color.r, vb.color.r, vc.color.r), meanChannel(va.color.g, vb.color.g, vc.color.g),
                meanChannel(va.color.b, vb.color.b, vc.color.b), meanChannel(va.color.a, vb.color.a, vc.color.a)};
     const int mid = static_cast<int>(_pendingVertices.size());

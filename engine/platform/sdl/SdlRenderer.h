@@ -6,7 +6,9 @@
 // so the target is stored bottom row first (see RenderTexture); at endTarget its pixels are
 // copied back into the texture's CPU picture, so the texture is the same everywhere.
 // Textures are uploaded the first time this renderer draws them, and again after their
-// pixels change.
+// pixels change. Over SDL's software renderer the triangles are handed over in forms it
+// draws right: straight rectangles split so that SDL copies them texel for texel, other
+// textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
 #include "render/Renderer.h"
 
 #include <array>
