@@ -1,7 +1,7 @@
 // Small scenes drawn with the software canvas and compared with pictures in
-// tests/data/render. They catch a broken draw order, anchor, rotation, clipping, nine-slice
-// or opacity, not pixel noise: each channel may differ by kTolerance, and a few pixels
-// (anti-aliasing at edges) may differ more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
+// tests/data/render. They catch a broken draw order, anchor, rotation, clipping, nine-slice,
+// opacity or baked picture, not pixel noise: each channel may differ by kTolerance, and a few
+// pixels (anti-aliasing at edges) may differ more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
 #include "RenderTestSupport.h"
 
 #include "core/Scene.h"
@@ -10,6 +10,7 @@
 #include "render/DrawNode.h"
 #include "render/Label.h"
 #include "render/LayerColor.h"
+#include "render/RenderTexture.h"
 #include "render/Scale9Sprite.h"
 #include "render/Sprite.h"
 
@@ -26,14 +27,9 @@ constexpr double kMaxOddPixels = 0.002;
 
 std::string goldenPath(const std::string& name) { return std::string(LOOM_TEST_DATA_DIR) + "/render/" + name + ".png"; }
 
-// Draws the scene and compares it with the golden picture of that name.
-void expectMatchesGolden(const std::string& name, Node* scene) {
-    SoftwareCanvas canvas(kWidth, kHeight, Size(kWidth, kHeight));
-    ASSERT_TRUE(canvas.isValid());
-    canvas.renderer().beginFrame(Color4B(0, 0, 0, 255));
-    scene->visit(canvas.renderer(), AffineTransform::identity());
-    canvas.renderer().endFrame();
-
+// Compares what the canvas shows with the golden picture of that name.
+void expectCanvasMatchesGolden(const std::string& name, const SoftwareCanvas& canvas) {
+    const int w = canvas.width(), h = canvas.height();
     const std::string path = goldenPath(name);
     if (const char* env = std::getenv("LOOM_UPDATE_GOLDENS"); env && std::string(env) == "1") {
         ASSERT_TRUE(canvas.savePng(path));
@@ -41,20 +37,30 @@ void expectMatchesGolden(const std::string& name, Node* scene) {
     }
     RefPtr<Texture> golden = Texture::createFromFile(path);
     ASSERT_TRUE(golden) << "no golden picture " << path << " (LOOM_UPDATE_GOLDENS=1 writes it)";
-    ASSERT_EQ(golden->getPixelsWide(), kWidth);
-    ASSERT_EQ(golden->getPixelsHigh(), kHeight);
+    ASSERT_EQ(golden->getPixelsWide(), w);
+    ASSERT_EQ(golden->getPixelsHigh(), h);
     int odd = 0;
     std::string first;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
             Color4B got = canvas.pixel(x, y), want = golden->pixelAt(x, y);
             if (near(got, want, kTolerance)) continue;
             if (odd++ == 0) first = "first at (" + std::to_string(x) + "," + std::to_string(y) + "): " + str(got) +
                                     " instead of " + str(want);
         }
     }
-    EXPECT_LE(odd, static_cast<int>(kMaxOddPixels * kWidth * kHeight)) << name << ": " << odd << " pixels differ; " << first;
+    EXPECT_LE(odd, static_cast<int>(kMaxOddPixels * w * h)) << name << ": " << odd << " pixels differ; " << first;
     if (odd > 0) canvas.savePng(std::string(::testing::TempDir()) + name + "-actual.png");
+}
+
+// Draws the scene and compares it with the golden picture of that name.
+void expectMatchesGolden(const std::string& name, Node* scene) {
+    SoftwareCanvas canvas(kWidth, kHeight, Size(kWidth, kHeight));
+    ASSERT_TRUE(canvas.isValid());
+    canvas.renderer().beginFrame(Color4B(0, 0, 0, 255));
+    scene->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    expectCanvasMatchesGolden(name, canvas);
 }
 
 // A 40 x 40 picture: red top-left, green top-right, blue bottom-left, white bottom-right,
@@ -210,6 +216,52 @@ TEST_F(GoldenPictureTest, OpacityCascadesToChildren) {
     glow->setPosition(90, 30);
     scene->addChild(glow);
     expectMatchesGolden("opacity", scene);
+}
+
+TEST_F(GoldenPictureTest, ScreenSizedPictureBakedIntoARenderTextureAndDrawnDirectly) {
+    // The play scene's background, at the size of the headless pictures: a screen-sized
+    // picture baked into a render texture, shown by a sprite flipped upright (the texture is
+    // stored bottom row first). Over it the same picture drawn directly, turned and half
+    // transparent, so that a seam or an overlap inside a quad shows too. Triangles this big
+    // once lost their texture mapping in software.
+    constexpr int kScreenW = 720, kScreenH = 1280, kCell = 48;
+    Picture p(kScreenW, kScreenH);
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x = 0; x < kScreenW; ++x) {
+            const int cx = x / kCell, cy = y / kCell;
+            const bool line = x % kCell == 0 || y % kCell == 0;
+            p.set(x, y, line ? Color4B(250, 250, 250, 255)
+                             : Color4B(static_cast<uint8_t>(30 + cx * 14), static_cast<uint8_t>(20 + cy * 9),
+                                       (cx + cy) % 2 ? 200 : 70, 255));
+        }
+    }
+    Texture* picture = p.texture();
+    SoftwareCanvas canvas(kScreenW, kScreenH, Size(kScreenW, kScreenH));
+    ASSERT_TRUE(canvas.isValid());
+    Director::getInstance().setRenderer(&canvas.renderer());
+    RenderTexture* baked = RenderTexture::create(kScreenW, kScreenH);
+    ASSERT_NE(baked, nullptr);
+    Sprite* source = Sprite::createWithTexture(picture);
+    source->setAnchorPoint(Vec2(0, 0));
+    baked->begin();
+    source->visit(baked->getRenderer(), AffineTransform::identity());
+    baked->end();
+    Director::getInstance().setRenderer(nullptr);
+
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(baked->getTexture());
+    background->setFlippedY(true);
+    background->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(background);
+    Sprite* direct = Sprite::createWithTexture(picture);
+    direct->setPosition(kScreenW / 2.0f, kScreenH / 2.0f);
+    direct->setRotation(12);
+    direct->setOpacity(150);
+    scene->addChild(direct);
+    canvas.renderer().beginFrame(Color4B(0, 0, 0, 255));
+    scene->visit(canvas.renderer(), AffineTransform::identity());
+    canvas.renderer().endFrame();
+    expectCanvasMatchesGolden("baked_picture", canvas);
 }
 
 TEST_F(GoldenPictureTest, CharacterAtlasLabel) {

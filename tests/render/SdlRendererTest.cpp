@@ -84,6 +84,142 @@ TEST_F(SdlRendererTest, TurnedFrameShowsUpright) {
     EXPECT_EQ(canvas.pixel(105, 165), kWhite);
 }
 
+// A texture whose every texel spells its own coordinates: x in red and the low half of
+// blue, y in green and the high half of blue (up to 4095 each).
+Texture* coordinatePicture(int w, int h) {
+    Picture p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.set(x, y, Color4B(static_cast<uint8_t>(x & 255), static_cast<uint8_t>(y & 255),
+                                static_cast<uint8_t>((x >> 8) | ((y >> 8) << 4)), 255));
+    return p.texture();
+}
+
+struct Texel {
+    int x, y;
+};
+Texel decodeTexel(Color4B c) { return {c.r | ((c.b & 15) << 8), c.g | ((c.b >> 4) << 8)}; }
+
+TEST_F(SdlRendererTest, LargeTexturedQuadsSampleTheTexelUnderEachPixel) {
+    // Screen-sized quads, as the play scene's baked background: SDL's software triangles
+    // lose their texture mapping when a triangle is this big. Every pixel well inside the
+    // sprite must show the texel under its centre: exactly for straight copies, within two
+    // texels where the picture is turned (the triangle rasteriser samples coarsely).
+    struct Case {
+        const char* name;
+        bool baked;      // into a render texture rather than onto the screen
+        float rotation;  // degrees clockwise
+        bool flippedY;
+        bool cornerOfSheet;  // a frame far from the origin of a 2048 x 2048 sheet
+        int tolerance;
+    } cases[] = {
+        {"baked 1:1 into a render texture", true, 0, false, false, 0},
+        {"baked upside down", true, 0, true, false, 0},
+        {"straight on the screen", false, 0, false, false, 0},
+        {"turned on the screen", false, 20, false, false, 2},
+        {"turned into a render texture", true, 20, false, false, 2},
+        {"turned, from the far corner of a sheet", false, -15, false, true, 2},
+    };
+    constexpr int kW = 720, kH = 1280;
+    RefPtr<Texture> whole = coordinatePicture(kW, kH);
+    RefPtr<Texture> sheet = coordinatePicture(2048, 2048);
+    const Rect inSheet(1300, 700, kW, kH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareCanvas canvas(kW, kH, Size(kW, kH));
+        ASSERT_TRUE(canvas.isValid());
+        Sprite* s = c.cornerOfSheet ? Sprite::createWithSpriteFrame(SpriteFrame::create(sheet.get(), inSheet))
+                                    : Sprite::createWithTexture(whole.get());
+        s->setPosition(kW / 2.0f, kH / 2.0f);
+        s->setRotation(c.rotation);
+        s->setFlippedY(c.flippedY);
+        const Vec2 origin = c.cornerOfSheet ? inSheet.origin : Vec2(0, 0);
+
+        RenderTexture* rt = nullptr;
+        if (c.baked) {
+            Director::getInstance().setRenderer(&canvas.renderer());
+            rt = RenderTexture::create(kW, kH);
+            ASSERT_NE(rt, nullptr);
+            rt->begin();
+            s->visit(rt->getRenderer(), AffineTransform::identity());
+            rt->end();
+            Director::getInstance().setRenderer(nullptr);
+        } else {
+            canvas.renderer().beginFrame(Color4B(0, 0, 0, 0));
+            s->visit(canvas.renderer(), AffineTransform::identity());
+            canvas.renderer().endFrame();
+        }
+        const AffineTransform toSprite = s->getWorldToNodeTransform();
+        int wrong = 0, holes = 0;
+        std::string first;
+        for (int row = 0; row < kH; ++row) {
+            for (int x = 0; x < kW; ++x) {
+                // A render texture is stored bottom row first; the screen top row first.
+                const float designY = c.baked ? static_cast<float>(row) + 0.5f : static_cast<float>(kH - row) - 0.5f;
+                const Vec2 local = toSprite.apply(Vec2(static_cast<float>(x) + 0.5f, designY));
+                if (local.x < 2 || local.y < 2 || local.x > kW - 2 || local.y > kH - 2) continue;
+                const Color4B got = c.baked ? rt->getTexture()->pixelAt(x, row) : canvas.pixel(x, row);
+                if (got.a == 0) {
+                    ++holes;
+                    continue;
+                }
+                const Texel t = decodeTexel(got);
+                const int wantX = static_cast<int>(origin.x + local.x);
+                const int wantY = static_cast<int>(origin.y + (c.flippedY ? local.y : kH - local.y));
+                if (std::abs(t.x - wantX) <= c.tolerance && std::abs(t.y - wantY) <= c.tolerance) continue;
+                if (wrong++ == 0)
+                    first = "pixel (" + std::to_string(x) + "," + std::to_string(row) + ") shows texel (" +
+                            std::to_string(t.x) + "," + std::to_string(t.y) + ") instead of (" +
+                            std::to_string(wantX) + "," + std::to_string(wantY) + ")";
+            }
+        }
+        EXPECT_EQ(wrong, 0) << first;
+        EXPECT_EQ(holes, 0);
+    }
+}
+
+TEST_F(SdlRendererTest, SplitTrianglesNeitherOverlapNorLeaveGaps) {
+    // A big turned frame from the far corner of a sheet is drawn in pieces; half transparent
+    // over black, a pixel drawn twice would be brighter and a gap black.
+    RefPtr<Texture> sheet = Picture(2048, 2048, Color4B(200, 200, 200, 255)).texture();
+    for (bool baked : {false, true}) {
+        SCOPED_TRACE(baked ? "into a render texture" : "on the screen");
+        SoftwareCanvas canvas(720, 1280, Size(720, 1280));
+        Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet.get(), Rect(1300, 700, 700, 1200)));
+        s->setPosition(360, 640);
+        s->setRotation(25);
+        s->setOpacity(128);
+        RenderTexture* rt = nullptr;
+        if (baked) {
+            Director::getInstance().setRenderer(&canvas.renderer());
+            rt = RenderTexture::create(720, 1280);
+            rt->beginWithClear(0, 0, 0, 1);
+            s->visit(rt->getRenderer(), AffineTransform::identity());
+            rt->end();
+            Director::getInstance().setRenderer(nullptr);
+        } else {
+            canvas.renderer().beginFrame(kBlack);
+            s->visit(canvas.renderer(), AffineTransform::identity());
+            canvas.renderer().endFrame();
+        }
+        const AffineTransform toSprite = s->getWorldToNodeTransform();
+        const Color4B half(100, 100, 100, 255);
+        int odd = 0;
+        std::string first;
+        for (int row = 0; row < 1280; ++row) {
+            for (int x = 0; x < 720; ++x) {
+                const float designY = baked ? static_cast<float>(row) + 0.5f : 1280 - static_cast<float>(row) - 0.5f;
+                const Vec2 local = toSprite.apply(Vec2(static_cast<float>(x) + 0.5f, designY));
+                if (local.x < 2 || local.y < 2 || local.x > 698 || local.y > 1198) continue;
+                const Color4B got = baked ? rt->getTexture()->pixelAt(x, row) : canvas.pixel(x, row);
+                if (near(got, half, 2)) continue;
+                if (odd++ == 0) first = "(" + std::to_string(x) + "," + std::to_string(row) + ") " + str(got);
+            }
+        }
+        EXPECT_EQ(odd, 0) << first;
+    }
+}
+
 TEST_F(SdlRendererTest, TrianglesOfOneTextureAreMergedIntoOneCall) {
     Texture* t = Picture(4, 4, kRed).texture();
     Node* root = Node::create();

@@ -4,7 +4,9 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace loom {
 
@@ -56,6 +58,79 @@ bool textureTurned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c
     return across > 0 && straight < across * 1e-3f;
 }
 
+// SDL's software triangle rasteriser works in half pixels and keeps the product of twice a
+// triangle's area (in half pixels squared) and the texel coordinates of its third corner in
+// a 32-bit int: past that the texture wraps around and SDL reads outside the picture (a
+// screen-sized picture breaks). Half the int's range leaves room for SDL's rounding of the
+// corners to whole pixels.
+constexpr double kRasteriserRange = 1u << 30;
+// Each split divides the area by three: enough for a triangle of 8192 pixels each way.
+constexpr int kMaxSplits = 8;
+
+double doubledHalfPixelArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const double x1 = b.position.x - a.position.x, y1 = b.position.y - a.position.y;
+    const double x2 = c.position.x - a.position.x, y2 = c.position.y - a.position.y;
+    return std::fabs(x1 * y2 - x2 * y1) * 4;
+}
+
+double largestTexel(const SDL_Vertex& v, Size texels) {
+    return std::max(std::fabs(v.tex_coord.x) * texels.width, std::fabs(v.tex_coord.y) * texels.height);
+}
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Two triangles that share an edge and together make an axis-aligned rectangle over which
+// colour and texture run straight (u along x, v along y, nothing bends at the diagonal).
+// Such a rectangle looks the same whichever diagonal splits it.
+struct StraightRectangle {
+    int diagonal[2];  // ends of the shared edge
+    int others[2];    // the other two corners
+};
+
+std::optional<StraightRectangle> straightRectangle(const std::vector<SDL_Vertex>& v, const std::array<int, 3>& t,
+                                                   const std::array<int, 3>& u, bool textured) {
+    StraightRectangle r{};
+    int shared = 0, own = -1;
+    for (int i : t) {
+        if (std::find(u.begin(), u.end(), i) != u.end()) {
+            if (shared == 2) return std::nullopt;
+            r.diagonal[shared++] = i;
+        } else {
+            own = i;
+        }
+    }
+    if (shared != 2 || own < 0) return std::nullopt;
+    r.others[0] = own;
+    r.others[1] = -1;
+    for (int i : u)
+        if (i != r.diagonal[0] && i != r.diagonal[1]) r.others[1] = i;
+    if (r.others[1] < 0 || r.others[1] == own) return std::nullopt;
+
+    const SDL_Vertex &p = v[static_cast<size_t>(r.diagonal[0])], &q = v[static_cast<size_t>(r.diagonal[1])];
+    const SDL_Vertex &a = v[static_cast<size_t>(r.others[0])], &b = v[static_cast<size_t>(r.others[1])];
+    if (p.position.x == q.position.x || p.position.y == q.position.y) return std::nullopt;
+    // a shares its x with one end of the diagonal and its y with the other; b the other way.
+    const SDL_Vertex* aSameX = a.position.x == p.position.x ? &p : a.position.x == q.position.x ? &q : nullptr;
+    if (!aSameX) return std::nullopt;
+    const SDL_Vertex* aSameY = aSameX == &p ? &q : &p;
+    if (a.position.y != aSameY->position.y || b.position.x != aSameY->position.x || b.position.y != aSameX->position.y)
+        return std::nullopt;
+    // Colours even across the rectangle: opposite corners add up to the same.
+    auto sum = [](const SDL_Color& m, const SDL_Color& n) {
+        return std::array<int, 4>{m.r + n.r, m.g + n.g, m.b + n.b, m.a + n.a};
+    };
+    if (sum(p.color, q.color) != sum(a.color, b.color)) return std::nullopt;
+    // u changes along x only and v along y only.
+    if (textured) {
+        constexpr float kSame = 1e-6f;
+        auto same = [](float m, float n) { return std::fabs(m - n) <= kSame; };
+        if (!same(a.tex_coord.x, aSameX->tex_coord.x) || !same(a.tex_coord.y, aSameY->tex_coord.y) ||
+            !same(b.tex_coord.x, aSameY->tex_coord.x) || !same(b.tex_coord.y, aSameX->tex_coord.y))
+            return std::nullopt;
+    }
+    return r;
+}
+
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
     float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
@@ -103,6 +178,9 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
             log("SdlRenderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
             return nullptr;
         }
+        // Scaled pictures are smoothed, as in the window; SDL's software renderer does so for
+        // the rectangles it copies (its triangles always take the nearest texel).
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
         auto owned = std::make_unique<SdlTextureSlot>(this, texture, sdl);
         slot = owned.get();
         slot->version = 0;
@@ -169,6 +247,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     _pendingTexture = texture;
     _pendingSdl = sdl;
     _pendingBlend = blend;
+    _pendingTexels = texture ? texture->getContentSize() : Size();
 
     const Vec2 s = scale();
     const bool flipY = _targets.empty();
@@ -182,29 +261,99 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
         _pendingVertices.push_back(out);
     }
+    auto corners = [&](int i) {
+        return std::array<int, 3>{base + (indices ? indices[i] : i), base + (indices ? indices[i + 1] : i + 1),
+                                  base + (indices ? indices[i + 2] : i + 2)};
+    };
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        const int a = base + (indices ? indices[i] : i), b = base + (indices ? indices[i + 1] : i + 1),
-                  c = base + (indices ? indices[i + 2] : i + 2);
-        const auto& pv = _pendingVertices;
-        if (sdl && _software && textureTurned(pv[static_cast<size_t>(a)], pv[static_cast<size_t>(b)], pv[static_cast<size_t>(c)])) {
-            SDL_Vertex m = pv[static_cast<size_t>(a)];
-            for (int k : {b, c}) {
-                m.position.x += pv[static_cast<size_t>(k)].position.x;
-                m.position.y += pv[static_cast<size_t>(k)].position.y;
-                m.tex_coord.x += pv[static_cast<size_t>(k)].tex_coord.x;
-                m.tex_coord.y += pv[static_cast<size_t>(k)].tex_coord.y;
-            }
-            m.position.x /= 3;
-            m.position.y /= 3;
-            m.tex_coord.x /= 3;
-            m.tex_coord.y /= 3;
-            const int mid = static_cast<int>(_pendingVertices.size());
-            _pendingVertices.push_back(m);
-            _pendingIndices.insert(_pendingIndices.end(), {a, b, mid, b, c, mid, c, a, mid});
-        } else {
-            _pendingIndices.insert(_pendingIndices.end(), {a, b, c});
+        const std::array<int, 3> t = corners(i);
+        if (_software && i + 5 < indexCount && queueRectangle(t, corners(i + 3))) {
+            i += 3;
+            continue;
         }
+        queueTriangle(t[0], t[1], t[2], 0);
     }
+}
+
+bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {
+    const std::optional<StraightRectangle> r = straightRectangle(_pendingVertices, t, u, _pendingSdl != nullptr);
+    if (!r) return false;
+    // SDL's software renderer copies a rectangle whole, texel for texel, when its two
+    // triangles share the diagonal from the top-left to the bottom-right corner; split the
+    // other way it goes to the triangle rasteriser, which samples up to a texel off and,
+    // for big triangles, wrongly. Inside a render target y is not turned, so every sprite
+    // arrives split the other way.
+    const SDL_Vertex &p = _pendingVertices[static_cast<size_t>(r->diagonal[0])],
+                     &q = _pendingVertices[static_cast<size_t>(r->diagonal[1])];
+    const bool fallingDiagonal = (p.position.x - q.position.x) * (p.position.y - q.position.y) > 0;
+    std::array<int, 3> first = t, second = u;
+    if (!fallingDiagonal) {
+        first = {r->others[0], r->others[1], r->diagonal[0]};
+        second = {r->others[1], r->others[0], r->diagonal[1]};
+    }
+    // A copy is made only for one colour all over; other rectangles are rasterised.
+    const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
+                     &b = _pendingVertices[static_cast<size_t>(r->others[1])];
+    if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
+        _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
+        _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
+    } else {
+        queueTriangle(first[0], first[1], first[2], 0);
+        queueTriangle(second[0], second[1], second[2], 0);
+    }
+    return true;
+}
+
+void SdlRenderer::queueTriangle(int a, int b, int c, int depth) {
+    if (!_pendingSdl || !_software) {
+        _pendingIndices.insert(_pendingIndices.end(), {a, b, c});
+        return;
+    }
+    const auto& pv = _pendingVertices;
+    const SDL_Vertex &va = pv[static_cast<size_t>(a)], &vb = pv[static_cast<size_t>(b)],
+                     &vc = pv[static_cast<size_t>(c)];
+    if (depth == 0 && textureTurned(va, vb, vc)) {
+        splitAtCentre(a, b, c, depth + 1);
+        return;
+    }
+    // The corner with the smallest texel coordinates goes last (see kRasteriserRange); the
+    // triangle is the same whichever corner comes first.
+    const double ta = largestTexel(va, _pendingTexels), tb = largestTexel(vb, _pendingTexels),
+                 tc = largestTexel(vc, _pendingTexels);
+    const double third = std::min({ta, tb, tc});
+    if (depth < kMaxSplits && doubledHalfPixelArea(va, vb, vc) * third > kRasteriserRange) {
+        splitAtCentre(a, b, c, depth + 1);
+        return;
+    }
+    if (third == ta) {
+        _pendingIndices.insert(_pendingIndices.end(), {b, c, a});
+    } else if (third == tb) {
+        _pendingIndices.insert(_pendingIndices.end(), {c, a, b});
+    } else {
+        _pendingIndices.insert(_pendingIndices.end(), {a, b, c});
+    }
+}
+
+void SdlRenderer::splitAtCentre(int a, int b, int c, int depth) {
+    // Splitting around the centre keeps the triangle's edges, so it meets its neighbours as before.
+    const SDL_Vertex va = _pendingVertices[static_cast<size_t>(a)], vb = _pendingVertices[static_cast<size_t>(b)],
+                     vc = _pendingVertices[static_cast<size_t>(c)];
+    auto mean = [](float x, float y, float z) { return (x + y + z) / 3; };
+    auto meanChannel = [](uint8_t x, uint8_t y, uint8_t z) {
+        return static_cast<uint8_t>((static_cast<int>(x) + y + z + 1) / 3);
+    };
+    SDL_Vertex m;
+    m.position = {mean(va.position.x, vb.position.x, vc.position.x),
+                  mean(va.position.y, vb.position.y, vc.position.y)};
+    m.tex_coord = {mean(va.tex_coord.x, vb.tex_coord.x, vc.tex_coord.x),
+                   mean(va.tex_coord.y, vb.tex_coord.y, vc.tex_coord.y)};
+    m.color = {meanChannel(va.color.r, vb.color.r, vc.color.r), meanChannel(va.color.g, vb.color.g, vc.color.g),
+               meanChannel(va.color.b, vb.color.b, vc.color.b), meanChannel(va.color.a, vb.color.a, vc.color.a)};
+    const int mid = static_cast<int>(_pendingVertices.size());
+    _pendingVertices.push_back(m);
+    queueTriangle(a, b, mid, depth);
+    queueTriangle(b, c, mid, depth);
+    queueTriangle(c, a, mid, depth);
 }
 
 void SdlRenderer::flush() {

@@ -6,9 +6,12 @@
 // so the target is stored bottom row first (see RenderTexture); at endTarget its pixels are
 // copied back into the texture's CPU picture, so the texture is the same everywhere.
 // Textures are uploaded the first time this renderer draws them, and again after their
-// pixels change.
+// pixels change. Over SDL's software renderer the triangles are handed over in forms it
+// draws right: straight rectangles split so that SDL copies them texel for texel, other
+// textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
 #include "render/Renderer.h"
 
+#include <array>
 #include <unordered_set>
 #include <vector>
 
@@ -55,6 +58,11 @@ private:
         std::vector<Rect> clips;
     };
     SDL_Texture* textureFor(Texture* texture);
+    // Queue the pending texture's triangles (indices into _pendingVertices) in the forms
+    // SDL's software renderer draws right; see SdlRenderer.cpp.
+    bool queueRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second);
+    void queueTriangle(int a, int b, int c, int depth);
+    void splitAtCentre(int a, int b, int c, int depth);
     Vec2 scale() const;
     void applyClip();
     bool clippedAway() const;
@@ -72,6 +80,7 @@ private:
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;
     BlendMode _pendingBlend = BlendMode::Alpha;
+    Size _pendingTexels;  // the pending texture's size in texels
     std::vector<SDL_Vertex> _pendingVertices;
     std::vector<int> _pendingIndices;
     unsigned long _geometryCalls = 0;
