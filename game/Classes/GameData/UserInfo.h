@@ -75,8 +75,9 @@ public:
 
     // The profile, made on first use (reads the save, regenerates power, the first-run gift).
     static UserInfo* getInstance();
-    // Forgets the profile; the next getInstance() reads the save again (a restart, as far as the
-    // profile can tell). For tests and tools.
+    // Writes the profile once more and forgets it; the next getInstance() reads the save again
+    // (a restart, as far as the profile can tell). For tests and tools; the program's end does
+    // the same.
     static void purgeInstance();
 
     // The wall clock the profile reads, in Unix seconds; tests put in their own.
