@@ -2,11 +2,14 @@
 
 #include "core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace loom {
@@ -64,8 +67,15 @@ std::string FileUtils::getWritablePath() {
     return _writablePath;
 }
 
+// Kept absolute: relative names are looked up below the resource root, so a relative folder
+// (a --data-dir given from the working folder) would be written in one place and searched for
+// in another, and what the game saved there would never be read again.
 void FileUtils::setWritablePath(const std::string& dir) {
     _writablePath = dir;
+    std::error_code ec;
+    if (!dir.empty() && !isAbsolutePath(dir)) {
+        if (fs::path absolute = fs::absolute(dir, ec); !ec) _writablePath = absolute.string();
+    }
     if (!_writablePath.empty() && _writablePath.back() != '/') _writablePath += '/';
 }
 
@@ -108,22 +118,56 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return std::string(data.begin(), data.end());
 }
 
-bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    std::string tmp = fullPath + ".tmp";
+namespace {
+
+// Flushes a folder's entries to disk, so that a rename inside it survives a power cut. Best
+// effort: the file itself is already safe on disk, and some file systems cannot sync a folder.
+void syncFolderOf(const std::string& fullPath) {
+    std::string dir = fs::path(fullPath).parent_path().string();
+    if (dir.empty()) dir = ".";
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                                std::string* error) const {
+    auto fail = [&](const char* step, int err) {
+        std::string why = "cannot write " + fullPath + " (" + step + ": " + std::strerror(err) + ")";
+        if (error) {
+            *error = why;
+        } else {
+            log("FileUtils: %s", why.c_str());
+        }
+        return false;
+    };
+    // The new bytes go to a temporary file beside the target and reach the disk before the
+    // rename replaces the old file in one step: whatever happens, the target is either the old
+    // file or the new one, never a part of either.
+    const std::string tmp = fullPath + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        log("FileUtils: cannot write %s", fullPath.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+    if (!f) return fail("open", errno);
+    const char* step = nullptr;
+    int err = 0;
+    auto check = [&](bool ok, const char* what) {
+        if (!ok && !step) {
+            step = what;
+            err = errno;
+        }
+    };
+    check(std::fwrite(data.data(), 1, data.size(), f) == data.size(), "write");
+    check(std::fflush(f) == 0, "flush");
+    check(fsync(fileno(f)) == 0, "sync");
+    check(std::fclose(f) == 0, "close");
+    if (!step) check(std::rename(tmp.c_str(), fullPath.c_str()) == 0, "rename");
+    if (step) {
         std::remove(tmp.c_str());
-        log("FileUtils: cannot write %s", fullPath.c_str());
-        return false;
+        return fail(step, err);
     }
+    syncFolderOf(fullPath);
     return true;
 }
 

@@ -26,9 +26,9 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
-    // The per-user writable directory, ending in '/'. By default the environment
-    // variable SUGARLOOM_DATA_DIR, else $XDG_DATA_HOME/sugarloom, else ~/.local/share/sugarloom.
-    // Created on first use.
+    // The per-user writable directory, absolute and ending in '/' (a relative one is taken from
+    // the working directory). By default the environment variable SUGARLOOM_DATA_DIR, else
+    // $XDG_DATA_HOME/sugarloom, else ~/.local/share/sugarloom. Created on first use.
     std::string getWritablePath();
     void setWritablePath(const std::string& dir);
 
@@ -41,9 +41,14 @@ public:
     // Whole-file reads; empty when missing (one log line).
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
-    // Writes via a temporary file and a rename, so a crash never leaves half a file.
+    // Writes via a temporary file in the same folder ("<fullPath>.tmp"), flushed to disk and
+    // then renamed over the target, so a crash, a kill or a full disk never leaves half a file
+    // and never harms the old one. On failure the old file stays as it was, the temporary file
+    // is removed and the answer is false with one log line; a caller that reports failures its
+    // own way passes `error`, which then receives the reason instead of the log.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
-    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                         std::string* error = nullptr) const;
 
     // Property lists (XML). A missing or malformed file gives an empty result and one log line.
     ValueMap getValueMapFromFile(const std::string& filename) const;

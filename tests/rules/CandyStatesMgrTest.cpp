@@ -2,6 +2,7 @@
 // delayed change that drops requests while one is pending, and the level reports.
 #include "rules/PlayStateBoard.h"
 
+#include "GameData/UserInfo.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
@@ -10,6 +11,7 @@
 #include "render/Layer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -31,6 +33,7 @@ protected:
 TEST_F(CandyStatesMgrTest, AWinWithMovesLeftTurnsThemIntoStripesThatFireAndEndsInTheWinDialog) {
     startCollectLevel(4, 100);
     ASSERT_FALSE(HasFatalFailure());
+    const ProfileRecord profileBefore = UserInfo::getInstance()->getRecord();
     ASSERT_TRUE(mgr().candyMove->moveCandy(kMoveFrom, kMoveTo, ChangeSwap));
     ASSERT_GT(stepUntilStable(), 0);
     EXPECT_EQ(CandyManager::collectCandy[0].remaining, 0);
@@ -44,9 +47,9 @@ TEST_F(CandyStatesMgrTest, AWinWithMovesLeftTurnsThemIntoStripesThatFireAndEndsI
     EXPECT_EQ(std::vector<int>(steps.begin() + static_cast<long>(stepsBeforeBonus), steps.end()),
               (std::vector<int>{2, 1, 0}));
     EXPECT_GE(mgr().candyScore->getCurrentScore(), scoreBeforeBonus + 3 * 3000);
-    EXPECT_EQ(countLogLines("setLevelScore " + std::to_string(kTestSlot) + " " +
-                            std::to_string(mgr().candyScore->getCurrentScore())),
-              1);
+    // The board's slot lies outside the stage map's levels 1..140: the profile keeps nothing of
+    // it (a won map level's score is stored: ProfileLevelResultTest).
+    EXPECT_EQ(std::memcmp(&profileBefore, &UserInfo::getInstance()->getRecord(), sizeof profileBefore), 0);
     stopLevel();
     EXPECT_EQ(countLogLines("finishLevel " + std::to_string(kTestSlot)), 1);
     EXPECT_EQ(countLogLines("failLevel"), 0);
@@ -99,7 +102,6 @@ TEST_P(StatesLossPaths, EndInTheLoseDialogThroughTheirOwnFrame) {
     c.cause(*this);
     ASSERT_GT(followStates(StateLoseDialog), 0) << pathText(path);
     EXPECT_EQ(pathText(path), c.path);
-    EXPECT_EQ(countLogLines("setLevelScore"), 0) << "a lost level stores no score";
     stopLevel();
     EXPECT_EQ(countLogLines("failLevel " + std::to_string(kTestSlot)), 1);
     EXPECT_EQ(countLogLines("finishLevel"), 0);

@@ -22,7 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
 
-    // Written before the profile is set up, so it can never replace the player's save.
+    // The launch-time default record; it skips its write, so a launch never touches a save.
     UserInfo::changeUserInfoFile();
 
     if (_options.hasSeed) {

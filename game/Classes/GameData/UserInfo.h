@@ -75,8 +75,9 @@ public:
 
     // The profile, made on first use (reads the save, regenerates power, the first-run gift).
     static UserInfo* getInstance();
-    // Forgets the profile; the next getInstance() reads the save again (a restart, as far as the
-    // profile can tell). For tests and tools.
+    // Writes the profile once more and forgets it; the next getInstance() reads the save again
+    // (a restart, as far as the profile can tell). For tests and tools; the program's end does
+    // the same.
     static void purgeInstance();
 
     // The wall clock the profile reads, in Unix seconds; tests put in their own.
@@ -88,7 +89,8 @@ public:
     bool initUserInfoData();
     bool readUserInfoFile();
     bool writeUserInfoFile();
-    // The launch-time default record; it never touches the player's save.
+    // The launch-time default record. Its write is skipped: on this engine the only files it
+    // could reach are a packaged resource or the player's own save (see UserInfo.cpp).
     static void changeUserInfoFile();
 
     // --- power ---
@@ -134,14 +136,28 @@ public:
     const ProfileRecord& getRecord() const { return _record; }
     const std::string& getSavePath() const { return _savePath; }
     const std::string& getExternalSavePath() const { return _externalSavePath; }
+    // The file writeUserInfoFile() replaces: "Sugarloom.dat" in the writable directory.
+    std::string getWriteFilePath() const { return _writableDir + kSaveFileName; }
 
     ~UserInfo() override;
 
 private:
     UserInfo();
+    // The construction steps that may post notifications; run once the instance is reachable
+    // through getInstance(), so an observer asking for the profile finds this one.
+    void start();
+    static ProfileRecord newRecord();
+    // Writes the record to one file; false (with the reason) when it could not.
+    bool writeRecordTo(const std::string& path, std::string& error) const;
+    std::time_t now() const;
+    // The stored values as the game may use them, whatever a damaged file put there.
+    int power() const;
+    int regenInterval() const;
 
     ProfileRecord _record{};
     uint32_t _propSelect = 0;
     std::string _savePath;
     std::string _externalSavePath;
+    std::string _writableDir;   // where the save is written: the writable folder at the start
+    bool _writeFailing = false; // the last write reached no file (logged once per failing run)
 };

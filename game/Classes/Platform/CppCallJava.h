@@ -2,7 +2,8 @@
 // The game's calls into its host application: payments, analytics, social login and sharing,
 // rewarded videos, the external storage folder and the exit. On desktop they go to a facade
 // (guest play, no external storage, payments answered "not available" and granting nothing,
-// ads and sharing logged); on Android the same calls cross JNI to the host's classes.
+// ads and sharing logged, every call recorded: DesktopHost.h); on Android the same calls cross
+// JNI to the host's classes. The build picks one of the two implementations of this interface.
 #include <string>
 
 // 0: playing as a guest, 1: logged in through the social network.

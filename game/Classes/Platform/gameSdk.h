@@ -8,7 +8,7 @@ namespace loom {
 class Layer;
 }
 
-enum SDK_ENUM {
+enum SDK_ENUM : int {
     SdkLetong = 0,
     SdkYuanlang = 1,
 };
