@@ -1,6 +1,7 @@
 #include "board/support/BoardFixture.h"
 
 #include "Frame/GameSeed.h"
+#include "GameData/UserInfo.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyManager.h"
@@ -389,4 +390,25 @@ TEST_F(CandyShareCollectTest, OutsideTheCollectModeNothingIsCountedOrPosted) {
         EXPECT_EQ(targetPosts, 0);
         stopLevel();
     }
+}
+
+// The four tutorial levels teach until they have been passed once; no other level teaches.
+TEST(CandyShareGuide, TutorialLevelsTeachOnlyUntilTheyHaveABestScore) {
+    UserInfo::purgeInstance();
+    CandyShare share;
+    const int saved = CandyManager::currentLevel;
+    for (int level : {1, 2, 3, 6, 11, 12}) {
+        CandyManager::currentLevel = level;
+        const bool tutorial = level == 1 || level == 2 || level == 6 || level == 11;
+        EXPECT_EQ(share.isGuideLevel(), tutorial) << level;
+    }
+    CandyManager::currentLevel = 6;
+    UserInfo::getInstance()->setLevelScore(6, 1'000'000);
+    ASSERT_GT(UserInfo::getInstance()->getLevelScore(6), 0);
+    EXPECT_FALSE(share.isGuideLevel());
+    CandyManager::currentLevel = saved;
+    // The score must not reach the tests that run after this one in the same program.
+    const std::string save = UserInfo::getInstance()->getSavePath();
+    UserInfo::purgeInstance();
+    std::filesystem::remove(save);
 }

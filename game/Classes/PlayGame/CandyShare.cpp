@@ -1,6 +1,7 @@
 #include "PlayGame/CandyShare.h"
 
 #include "Frame/GameSeed.h"
+#include "GameData/UserInfo.h"
 #include "GameData/XmlDataMgr.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
@@ -195,9 +196,10 @@ CandyColor CandyShare::getCandyRandomColor() const {
 }
 
 bool CandyShare::isGuideLevel() const {
-    // No profile yet: every level counts as not played before.
-    int level = CandyManager::currentLevel;
-    return level == 1 || level == 2 || level == 6 || level == 11;
+    // The four tutorial levels teach only until they have been passed once.
+    const int level = CandyManager::currentLevel;
+    const bool tutorial = level == 1 || level == 2 || level == 6 || level == 11;
+    return tutorial && UserInfo::getInstance()->getLevelScore(level) == 0;
 }
 
 void CandyShare::delayCallBack(float delay, std::function<void()> callback) {
