@@ -179,6 +179,7 @@ void CandyUiLayer::addObservers() {
     };
     centre.addObserver(this, [this, number](loom::Ref* o) { setScoreNum(number(o)); }, CandyScore::kUpdateScore);
     centre.addObserver(this, [this, number](loom::Ref* o) { setStepNum(number(o)); }, CandyMove::kUpdateStep);
+    // Posted by the jelly, the ingredients and the collect counters alike.
     centre.addObserver(this, [this](loom::Ref*) { seTargetNum(); }, CandyIngredients::kUpdateTarget);
     // A post without an object hands the marker over: the prop was used and is paid for.
     centre.addObserver(this, [this](loom::Ref* o) { finishUseProp(o); }, kFinishProp, finishPropMarker.get());

@@ -42,7 +42,8 @@ public:
     static constexpr int kWidgetTouchPriority = -1;
     static constexpr int kButtonSound = 0;
     static constexpr int kResortSound = 4;
-    // The extra-moves and extra-time buttons pulse while five moves (seconds) are left.
+    // The extra-moves and extra-time buttons start to pulse when five moves (seconds) are left
+    // and stop when none are.
     static constexpr int kPulseFrom = 5;
     static constexpr int kPulseTag = 2101;
     static constexpr float kIntroTime = 1.2f;  // doUiAnimation -> StateTargetIntro
