@@ -148,6 +148,24 @@ TEST_F(HudPropButtons, TheHammerIsTakenWhenItHasStruckAndThePlayGoesOn) {
     expectOthersTouchable(-1, true, "after the strike");
 }
 
+TEST_F(HudPropButtons, ThePropButtonPressedDuringTheStrikeChangesNothing) {
+    startSettled();
+    ASSERT_FALSE(HasFatalFailure());
+    setOwned(UserInfo::PropBrush, 2);
+    tap(button(kBrushButton));
+    ASSERT_GT(followStates(StateUsingProp, 2), 0);
+    step(3);
+    tapCell(cIndex(4, 4));
+    ASSERT_FALSE(CandyUiLayer::usingPropFlag);
+    step(2);
+    tap(button(kBrushButton));  // the brush is on its way down
+    ASSERT_GT(followStates(StatePlaying, 30), 0);
+    step(30);
+    EXPECT_EQ(states().getCurrentState(), StatePlaying) << pathText(path);
+    EXPECT_EQ(owned(UserInfo::PropBrush), 1);
+    EXPECT_TRUE(isStriped(candyAt(4, 4)->getSpecial()));
+}
+
 TEST_F(HudPropButtons, ExtraMovesTakeOneAndAddFiveMoves) {
     setup.moveLimit = 10;
     startSettled();

@@ -581,7 +581,9 @@ bool CandyUiLayer::uiButtonUseProp(int button) {
     if (!mgr || !mgr->candyShare || !mgr->candyStatesMgr || !mgr->candyShare->getCandyIdleStable()) return false;
     CandyStatesMgr& states = *mgr->candyStatesMgr;
     if (states.isUsingPropState()) {
-        finishUseProp(nullptr);
+        // Once the board has taken its cell the strike is on its way and will end the use
+        // itself: put back now, the play would return to the prop state when it lands.
+        if (usingPropFlag) finishUseProp(nullptr);
         return false;
     }
     selectedPropButton = button;
