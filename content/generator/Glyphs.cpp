@@ -133,6 +133,8 @@ void makeGlyphs(Output& out) {
         {"Image/NumLabel/PropCountLabel.png", 20, 26, '/', 11, 0xffffff, 0xffffff, 0x5a1a40, "x"},
         {"Image/NumLabel/ScoreNumLabel.png", 24, 30, '0', 10, 0xffffff, 0xfff3c0, 0x8e1b5c, ""},
         {"game/MyCoinNum.png", 20, 21, '0', 10, 0xffffff, 0xfff3c0, 0x5a1a40, ""},
+        // The coin digits after a "/": the HUD's remaining counts of a goal read "/12".
+        {"game/MyCoinNumSlash.png", 20, 21, '/', 11, 0xffffff, 0xfff3c0, 0x5a1a40, ""},
         {"main/StageNumLabel.png", 25, 34, '0', 10, 0xffffff, 0xffffff, 0x8e1b5c, ""},
         {"bag/BuyCoinNumLabel.png", 32, 54, '/', 11, 0xffffff, 0xfff3c0, 0x8e1b5c, "x"},
     };

@@ -462,20 +462,22 @@ struct FlightCase {
     MapCollect slot;  // the first collect slot
     int k;
     const char* picture;  // null: nothing flies
+    int target;           // the HUD's target item it flies to
 };
 
 TEST_F(CandyEffectLayerTest, ACollectedPieceFliesToTheHudByGameMode) {
     const FlightCase cases[] = {
-        {"jelly", ModeJelly, {}, 0, "Image/CandyGame/CollectType/CollectJelly.png"},
-        {"ingredient B", ModeIngredients, {}, 1, "Image/CandyGame/CollectType/CollectFruit2.png"},
-        {"collected kind", ModeCollect, {CollectOrange, 4}, CollectOrange, "Image/CandyGame/CollectType/CollectType4.png"},
-        {"kind not asked for", ModeCollect, {CollectOrange, 4}, CollectBlue, nullptr},
-        {"score mode", ModeScore, {}, 0, nullptr},
+        {"jelly", ModeJelly, {}, 0, "Image/CandyGame/CollectType/CollectJelly.png", 0},
+        {"ingredient B", ModeIngredients, {}, 1, "Image/CandyGame/CollectType/CollectFruit2.png", 1},
+        {"collected kind", ModeCollect, {CollectOrange, 4}, CollectOrange, "Image/CandyGame/CollectType/CollectType4.png", 0},
+        {"kind not asked for", ModeCollect, {CollectOrange, 4}, CollectBlue, nullptr, 0},
+        {"score mode", ModeScore, {}, 0, nullptr, 0},
     };
     for (const FlightCase& c : cases) {
         setup.gameMode = c.mode;
         setup.collect[0] = c.slot;
         startBoard(kQuietBoard);
+        step(31);  // the HUD's top frame has slid into place
         const size_t children = effects().getChildrenCount();
         CandyIndex from = cIndex(6, 2);
         effects().displayCollectAction(from, c.k);
@@ -490,7 +492,7 @@ TEST_F(CandyEffectLayerTest, ACollectedPieceFliesToTheHudByGameMode) {
         EXPECT_EQ(piece->getPosition(), centre(6, 2)) << c.name;
         EXPECT_FLOAT_EQ(piece->getScale(), 0.78f) << c.name;
         step(36);
-        EXPECT_EQ(piece->getPosition(), mgr().candyUiLayer->getTargetItemPos(0)) << c.name << ": there at 0.6 s";
+        EXPECT_EQ(piece->getPosition(), mgr().candyUiLayer->getTargetItemPos(c.target)) << c.name << ": there at 0.6 s";
         step(17);
         EXPECT_NE(piece->getParent(), nullptr) << c.name;
         step(1);

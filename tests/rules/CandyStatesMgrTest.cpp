@@ -228,8 +228,10 @@ TEST_F(CandyStatesMgrTest, ALevelOpensWithTheHudIntroThenTheBannerThenPlay) {
     startBoard(kOneMoveBoard);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(countLogLines("startLevel " + std::to_string(kTestSlot)), 1);
-    // The HUD's intro is over at once while the HUD shows nothing; the banner follows.
-    EXPECT_EQ(state(), StateTargetIntro);
+    // The HUD's entrance takes 1.2 s; the banner follows.
+    EXPECT_EQ(state(), StateUiIntro);
+    EXPECT_FALSE(states().isPlayingState(false));
+    EXPECT_EQ(followStates(StateTargetIntro, 100), 72);
     EXPECT_EQ(states().getLastState(), StateUiIntro);
     EXPECT_FALSE(states().isPlayingState(false));
     const int frames = followStates(StatePlaying, 400);

@@ -90,9 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CandyTargetBanner : public PlayStateBoard {
 protected:
+    // Starts the level with its intros and waits for the banner, which follows the HUD's
+    // entrance.
     void startWithBanner() {
         setup.playIntro = true;
         startBoard(kOneMoveBoard);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_GT(followStates(StateTargetIntro, 100), 0);
     }
     static std::string pictureOf(const CandyTarget::Item& item) { return item.picture; }
 };

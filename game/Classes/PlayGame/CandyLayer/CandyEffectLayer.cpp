@@ -49,6 +49,12 @@ CandyUiLayer* hud() {
     return mgr ? mgr->candyUiLayer.get() : nullptr;
 }
 
+// A point of the HUD's space in the space of `layer`. The HUD and this layer both sit at the
+// play layer's origin, so this changes nothing unless one of them is moved.
+loom::Vec2 fromHud(const loom::Node* layer, const CandyUiLayer* ui, loom::Vec2 point) {
+    return layer->convertToNodeSpace(ui->convertToWorldSpace(point));
+}
+
 void requestState(CandyStatesType state, float delay) {
     if (CandyManager* mgr = board(); mgr && mgr->candyStatesMgr) mgr->candyStatesMgr->changeCandyState(state, delay);
 }
@@ -228,7 +234,8 @@ void CandyEffectLayer::displayCollectAction(CandyIndex& index, int k) {
     piece->setPosition(cellPos(index));
     piece->setScale(0.78f);
     addChild(piece);
-    loom::Vec2 goal = ui ? ui->getTargetItemPos(target) : loom::Vec2();
+    // Without a HUD there is nowhere to go: the piece shrinks where it was collected.
+    loom::Vec2 goal = ui ? fromHud(this, ui, ui->getTargetItemPos(target)) : piece->getPosition();
     piece->runAction(loom::Sequence::create(
         {loom::MoveTo::create(0.6f, goal), loom::ScaleTo::create(0.3f, 0.65f), loom::RemoveSelf::create()}));
 }
@@ -240,8 +247,8 @@ void CandyEffectLayer::displayUseStepToStrip() {
     candy->setSpecial(SpecialBonusTarget);
 
     CandyUiLayer* ui = hud();
-    loom::Vec2 from = ui ? ui->getStepNumPos() : loom::Vec2();
     loom::Vec2 to = cellPos(candy->getIndex());
+    loom::Vec2 from = ui ? fromHud(this, ui, ui->getStepNumPos()) : to;
     float a = std::atan2(to.y - from.y, to.x - from.x);
 
     loom::Sprite* bullet = loom::Sprite::create("Image/CandyGame/Others/UserStepBullet.png");
@@ -308,8 +315,9 @@ void CandyEffectLayer::showComboPraise(int n) { showBanner(comboPraisePicture(n)
 
 void CandyEffectLayer::displayTargetEffect() {
     CandyUiLayer* ui = hud();
-    loom::Rect r = ui ? ui->getTargetRect() : loom::Rect();
-    loom::Vec2 at(r.origin.x + r.size.width / 2 + 50, r.origin.y + r.size.height / 2);
+    if (!ui) return;
+    loom::Rect r = ui->getTargetRect();
+    loom::Vec2 at = fromHud(this, ui, loom::Vec2(r.origin.x + r.size.width / 2 + 50, r.origin.y + r.size.height / 2));
     ParticleMgr::getInstance()->displayParticleNode(kEffectTargetFrame, this, at, 0, 0);
 }
 
@@ -367,7 +375,7 @@ void CandyEffectLayer::displayCountTimeFrame() {
 
 void CandyEffectLayer::finishCountTime() {
     CandyUiLayer* ui = hud();
-    loom::Vec2 counter = ui ? ui->getStepNumPos() : loom::Vec2();
+    loom::Vec2 counter = ui ? fromHud(this, ui, ui->getStepNumPos()) : getScreenCenter();
     if (loom::Node* clock = getChildByTag(kCountClockTag)) {
         clock->runAction(loom::Sequence::create(
             {loom::DelayTime::create(0.8f),
