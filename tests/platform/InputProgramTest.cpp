@@ -158,10 +158,10 @@ TEST_F(InputProgram, RecordingCannotBeWrittenIsAFailure) {
 }
 
 // Three swaps on level 1 as a finger would make them, then a rest for the last cascade.
-constexpr const char* kThreeSwaps = "at 200 drag 626 633 626 709\n"
-                                    "at 300 drag 398 557 398 633\n"
-                                    "at 400 drag 550 709 474 709\n"
-                                    "at 500 expect scene ScenePlayGame\n";
+constexpr const char* kThreeSwaps = "at 300 drag 626 633 626 709\n"
+                                    "at 400 drag 398 557 398 633\n"
+                                    "at 500 drag 550 709 474 709\n"
+                                    "at 600 expect scene ScenePlayGame\n";
 
 struct ReplayCase {
     const char* name;
