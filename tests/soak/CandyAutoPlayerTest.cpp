@@ -311,6 +311,13 @@ TEST_P(AutoPlayerPlayedEnd, EndsAtTheDialog) {
     EXPECT_NE(player.resultLine().find(std::string(" state=") + CandyAutoPlayer::stateName(GetParam().dialog) + " "),
               std::string::npos)
         << player.resultLine();
+    // By the time the player tells the result, the level has reported the same one, once.
+    const bool won = GetParam().outcome == Outcome::Won;
+    const std::string level = " " + std::to_string(kTestSlot);
+    EXPECT_EQ(countLogLines((won ? "finishLevel" : "failLevel") + level), 1);
+    stopLevel();
+    EXPECT_EQ(countLogLines((won ? "finishLevel" : "failLevel") + level), 1);
+    EXPECT_EQ(countLogLines(won ? "failLevel" : "finishLevel"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerPlayedEnd,

@@ -216,14 +216,15 @@ void CandyStatesLayer::createLoseUI() {
     MusicMgr::getInstance()->playMusic(kMusicStageFailed);
 }
 
-// The power unit the win gives back: its icon in the middle of the reward box, a "1" beside it.
+// The power unit the win gives back: its icon with a "1" beside it, the pair in the middle of
+// the reward box.
 void CandyStatesLayer::addRewardImage(loom::ui::Widget* dialog) {
     loom::ui::Widget* box = find(dialog, "rewardImage");
     if (!box) return;
     loom::ui::ImageView* icon = loom::ui::ImageView::create(kRewardPicture);
     if (!icon) return;
     const loom::Size boxSize = box->getContentSize();
-    icon->setPosition(boxSize.width / 2, boxSize.height / 2);
+    icon->setPosition(boxSize.width / 2 - kRewardLabelX / 2, boxSize.height / 2);
     box->addChild(icon);
     loom::ui::TextAtlas* count = loom::ui::TextAtlas::create("1", kRewardAtlas, 25, 30, "0");
     if (!count) return;

@@ -19,8 +19,6 @@
 #include <array>
 #include <random>
 
-class StageInfoLayer;
-
 class CandyStatesLayer : public loom::ui::TouchGroup {
 public:
     // Ahead of the HUD (-1) and the board.
