@@ -208,10 +208,7 @@ void CandyStatesLayer::createLoseUI() {
     wireButton(dialog, "closeBtn", kTagClose);
     wireButton(dialog, "restartBtn", kTagRestart);
     setAtlasText(find(dialog, "levelLabel"), std::to_string(CandyManager::currentLevel));
-    // The two sad faces stay as the layout draws them.
-    loom::ui::Widget* bg = find(dialog, "bgImage");
-    (void)find(bg, "ku_left");
-    (void)find(bg, "ku_right");
+    // The two sad faces ("ku_left", "ku_right" in "bgImage") stay as the layout draws them.
     offerRewardedVideo();
     MusicMgr::getInstance()->playMusic(kMusicStageFailed);
 }
