@@ -4,6 +4,7 @@
 
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLayer/CandyStatesLayer.h"
 #include "PlayGame/CandyLayer/CandyUiLayer.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
@@ -256,6 +257,9 @@ TEST_P(BoardLayerStates, NoTouchIsTakenOutsideThePlayerStates) {
     startResting();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(tap({1, 1}));  // selected while playing
+    // The dialog layer above takes these touches first (its shield has tests of its own): out of
+    // the way, the touches reach the board layer, which must let them pass.
+    mgr().candyStatesLayer->setTouchEnabled(false);
     mgr().candyStatesMgr->setCurrentState(GetParam().state);
     EXPECT_FALSE(tap({2, 1}));
     EXPECT_FALSE(tap({6, 6}));

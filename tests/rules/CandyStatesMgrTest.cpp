@@ -125,6 +125,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "BonusStart BonusSpecials FailScore ResultDone LoseDialog"}),
     [](const ::testing::TestParamInfo<LossCase>& p) { return std::string(p.param.name); });
 
+// The level's end is reported once, when its result dialog opens, and never again.
+TEST_F(CandyStatesMgrTest, AWonLevelReportsItsEndOnceWhenTheWinDialogOpens) {
+    startCollectLevel(4, 100);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(mgr().candyMove->moveCandy(kMoveFrom, kMoveTo, ChangeSwap));
+    const std::string finished = "finishLevel " + std::to_string(kTestSlot);
+    while (state() != StateWinDialog && framesStepped < 3000) {
+        EXPECT_EQ(countLogLines(finished), 0) << "reported before the dialog, in " << stateName(state());
+        step();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(state(), StateWinDialog);
+    EXPECT_EQ(countLogLines(finished), 1);
+    step(60);
+    stopLevel();
+    EXPECT_EQ(countLogLines(finished), 1);
+    EXPECT_EQ(countLogLines("failLevel"), 0);
+}
+
+// The scene can go while the change to the result dialog still waits (a host that stops at the
+// decision, a back key): the decided outcome is the one reported.
+struct LeftEarlyCase {
+    const char* name;
+    CandyStatesType pendingTo;  // StatePlaying: no change pending, the level is left mid-play
+    const char* reported;
+};
+
+class StatesLeftEarly : public CandyStatesMgrTest, public ::testing::WithParamInterface<LeftEarlyCase> {};
+
+TEST_P(StatesLeftEarly, ReportTheDecidedOutcomeOnce) {
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    step(3);
+    if (GetParam().pendingTo != StatePlaying) states().changeCandyState(GetParam().pendingTo, 0.5f);
+    stopLevel();
+    EXPECT_EQ(countLogLines(std::string(GetParam().reported) + " " + std::to_string(kTestSlot)), 1);
+    EXPECT_EQ(countLogLines("finishLevel") + countLogLines("failLevel"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StatesLeftEarly,
+                         ::testing::Values(LeftEarlyCase{"WinDialogPending", StateWinDialog, "finishLevel"},
+                                           LeftEarlyCase{"LoseDialogPending", StateLoseDialog, "failLevel"},
+                                           LeftEarlyCase{"PausePending", StatePause, "failLevel"},
+                                           LeftEarlyCase{"MidPlay", StatePlaying, "failLevel"}),
+                         [](const ::testing::TestParamInfo<LeftEarlyCase>& p) { return std::string(p.param.name); });
+
 TEST_F(CandyStatesMgrTest, TheBombTakesTwoSecondsBeforeItsFrame) {
     begin();
     ASSERT_FALSE(HasFatalFailure());

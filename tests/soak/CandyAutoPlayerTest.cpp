@@ -251,21 +251,14 @@ class AutoPlayerEnd : public AutoPlayer, public testing::WithParamInterface<EndC
 
 using Outcome = CandyAutoPlayer::Outcome;
 
-// The play states entered in turn, then the player looks, frame after frame, with the board
-// frozen: is the level over, and how did it end? After StateResultDone it waits a while for
-// the dialog, then reads the result frame it saw.
+// The play states entered in turn, then the player looks once with the board frozen: is the
+// level over, and how did it end? Only an open result dialog ends it: after StateResultDone the
+// dialog is still to come.
 TEST_P(AutoPlayerEnd, ReadsTheResult) {
     startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     for (CandyStatesType s : GetParam().entered) mgr().candyStatesMgr->setCurrentState(s);
-    const bool viaResultDone = GetParam().entered.back() == StateResultDone;
-    const long looks = viaResultDone ? CandyAutoPlayer::kDialogWaitFrames + 1 : 1;
-    for (long i = 1; i <= looks; ++i) {
-        player.afterFrame();
-        if (i < looks) {
-            ASSERT_FALSE(player.isLevelOver()) << "look " << i << ": " << player.resultLine();
-        }
-    }
+    player.afterFrame();
     EXPECT_EQ(player.getOutcome(), GetParam().outcome) << player.resultLine();
     EXPECT_EQ(player.isLevelOver(), GetParam().outcome != Outcome::Unfinished);
 }
@@ -275,26 +268,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndCase{"stillPlaying", {StatePlaying}, Outcome::Unfinished},
                     EndCase{"bonusIsNotTheEnd", {StateBonusSpecials}, Outcome::Unfinished},
                     EndCase{"pausedIsNotTheEnd", {StatePause}, Outcome::Unfinished},
-                    EndCase{"winFrameThenDone", {StateWinFrame, StateResultDone}, Outcome::Won},
-                    EndCase{"scoreTooLowThenDone", {StateFailScore, StateResultDone}, Outcome::Lost},
-                    EndCase{"movesUsedUpThenDone", {StateFailMoves, StateResultDone}, Outcome::Lost},
-                    EndCase{"noMovesThenDone", {StateFailNoMoves, StateResultDone}, Outcome::Lost},
-                    EndCase{"bombThenDone", {StateFailBomb, StateResultDone}, Outcome::Lost},
+                    EndCase{"winFrameThenDone", {StateWinFrame, StateResultDone}, Outcome::Unfinished},
+                    EndCase{"bombThenDone", {StateFailBomb, StateResultDone}, Outcome::Unfinished},
                     EndCase{"winDialog", {StateWinDialog}, Outcome::Won},
                     EndCase{"loseDialog", {StateLoseDialog}, Outcome::Lost}),
     [](const auto& c) { return std::string(c.param.name); });
 
-// A dialog that is only due (its change still waits for its delay) already ends the run.
-TEST_F(AutoPlayer, APendingChangeToAResultDialogEndsTheLevel) {
+// A dialog that is only due (its change still waits for its delay) is not the end: the player
+// waits until it has opened, and counts the frames up to there.
+TEST_F(AutoPlayer, APendingChangeToAResultDialogEndsTheLevelWhenTheDialogOpens) {
     startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
-    mgr().candyStatesMgr->changeCandyState(StateLoseDialog, 5.0f);
-    player.afterFrame();
-    EXPECT_EQ(player.getOutcome(), Outcome::Lost);
+    mgr().candyStatesMgr->changeCandyState(StateLoseDialog, 0.5f);
+    play(600, [this] { return player.isLevelOver(); });
+    ASSERT_EQ(player.getOutcome(), Outcome::Lost);
+    EXPECT_EQ(mgr().candyStatesMgr->getCurrentState(), StateLoseDialog);
     const std::string line = player.resultLine();
     EXPECT_EQ(line.rfind("level=" + std::to_string(kTestSlot) + " result=lost state=StateLoseDialog score=", 0), 0u)
         << line;
-    EXPECT_NE(line.find(" frames=1"), std::string::npos) << line;
+    // Half a second of a resting board, then the change in the next frame.
+    EXPECT_NEAR(player.getFrames(), 31, 3) << line;
 }
 
 struct PlayedEndCase {
@@ -312,12 +305,19 @@ TEST_P(AutoPlayerPlayedEnd, EndsAtTheDialog) {
     startWaitingBoard(kDeadFullBoard);
     ASSERT_FALSE(HasFatalFailure());
     mgr().candyStatesMgr->setCurrentState(GetParam().resultFrame);
-    play(CandyAutoPlayer::kDialogWaitFrames, [this] { return player.isLevelOver(); });
+    play(600, [this] { return player.isLevelOver(); });
     ASSERT_TRUE(player.isLevelOver()) << player.resultLine();
     EXPECT_EQ(player.getOutcome(), GetParam().outcome);
     EXPECT_NE(player.resultLine().find(std::string(" state=") + CandyAutoPlayer::stateName(GetParam().dialog) + " "),
               std::string::npos)
         << player.resultLine();
+    // By the time the player tells the result, the level has reported the same one, once.
+    const bool won = GetParam().outcome == Outcome::Won;
+    const std::string level = " " + std::to_string(kTestSlot);
+    EXPECT_EQ(countLogLines((won ? "finishLevel" : "failLevel") + level), 1);
+    stopLevel();
+    EXPECT_EQ(countLogLines((won ? "finishLevel" : "failLevel") + level), 1);
+    EXPECT_EQ(countLogLines(won ? "failLevel" : "finishLevel"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerPlayedEnd,

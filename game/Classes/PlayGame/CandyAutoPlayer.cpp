@@ -41,8 +41,6 @@ std::optional<CandyAutoPlayer::Swap> swapOfHint(const BoardSnapshot& board, cons
     return std::nullopt;
 }
 
-bool isResultFrame(CandyStatesType s) { return s >= StateWinFrame && s <= StateFailBomb; }
-
 } // namespace
 
 const char* CandyAutoPlayer::stateName(CandyStatesType state) {
@@ -121,39 +119,9 @@ void CandyAutoPlayer::afterFrame() {
 }
 
 void CandyAutoPlayer::watchStates(const CandyManager& board) {
-    const CandyStatesMgr& states = *board.candyStatesMgr;
-    // Entering a result state often requests the next change at once, so within one frame the
-    // state passes through: the current state is then StateChanging, the one just left is the
-    // last state and the one to come the next state.
-    std::vector<CandyStatesType> seen = {states.getLastState(), states.getCurrentState()};
-    if (states.isChangePending()) seen.push_back(states.getNextState());
-    bool resultDone = false;
-    for (CandyStatesType s : seen) {
-        if (isResultFrame(s)) _resultFrame = s;
-        if (s == StateResultDone) resultDone = true;
-    }
-    for (CandyStatesType s : seen) {
-        if (s == StateWinDialog || s == StateLoseDialog) {
-            finish(s);
-            return;
-        }
-    }
-    // The dialog follows StateResultDone in the next settled frame; wait for it, so that the end
-    // state and the outcome are the ones the play states chose.
-    if (resultDone && _resultDoneFrame == 0) _resultDoneFrame = _frames;
-    if (_resultDoneFrame != 0 && _frames - _resultDoneFrame >= kDialogWaitFrames) finish(StateResultDone);
-}
-
-void CandyAutoPlayer::finish(CandyStatesType endState) {
-    _state = endState;
-    if (endState == StateWinDialog) {
-        _outcome = Outcome::Won;
-    } else if (endState == StateLoseDialog) {
-        _outcome = Outcome::Lost;
-    } else {
-        // The result frame decides which dialog follows, as the play states do.
-        _outcome = _resultFrame == StateWinFrame ? Outcome::Won : Outcome::Lost;
-    }
+    const CandyStatesType state = board.candyStatesMgr->getCurrentState();
+    if (state == StateWinDialog) _outcome = Outcome::Won;
+    if (state == StateLoseDialog) _outcome = Outcome::Lost;
 }
 
 std::string CandyAutoPlayer::resultLine() const {

@@ -2,7 +2,9 @@
 // A player that never hesitates: whenever the level waits for a move (the play state is
 // StatePlaying and the board layer accepts touches), it swaps the move the hint search found,
 // through the board layer's swap entry point, exactly as a finger would. It also watches the
-// play state and tells when the level has ended, and how.
+// play state and tells when the level has ended, and how: the level is over when its win or
+// lose dialog has opened, so the outcome is the one the player sees (and the one the level
+// reported).
 //
 // The host calls afterFrame() once after every Director::step. The player holds no pointer
 // into the board between frames, so it may live across scene changes (the loading screen
@@ -19,10 +21,6 @@ class CandyAutoPlayer {
 public:
     enum class Outcome { Unfinished, Won, Lost };
 
-    // Once the result frame has ended (StateResultDone), the frames the player waits for the
-    // result dialog to become due before it takes StateResultDone itself as the end.
-    static constexpr long kDialogWaitFrames = 600;
-
     struct Swap {
         CandyIndex from;  // the candy that moves
         CandyIndex to;    // the neighbour it trades places with
@@ -36,9 +34,8 @@ public:
     // move when the board waits for one.
     void afterFrame();
 
-    // A result dialog is due: the play state reached StateWinDialog or StateLoseDialog (or a
-    // change to one is pending), or StateResultDone was reached and no dialog followed within
-    // kDialogWaitFrames.
+    // A result dialog has opened: the play state is StateWinDialog or StateLoseDialog. A change
+    // to one that is still pending is not the end yet.
     bool isLevelOver() const { return _outcome != Outcome::Unfinished; }
     bool isBoardBroken() const { return !_boardProblems.empty(); }
     // The problems of the first frame whose board check failed.
@@ -54,7 +51,7 @@ public:
     int getMovesRefused() const { return _movesRefused; }
 
     // The one result line: "level=N result=won|lost|unfinished state=<name> score=S
-    // moves_left=M frames=F". The state is the end state once the level is over, otherwise the
+    // moves_left=M frames=F". The state is the dialog's once the level is over, otherwise the
     // current play state.
     std::string resultLine() const;
 
@@ -71,18 +68,12 @@ public:
 
 private:
     void watchStates(const CandyManager& board);
-    void finish(CandyStatesType endState);
 
     bool _checkBoard = false;
     long _frames = 0;
     int _movesMade = 0;
     int _movesRefused = 0;
     Outcome _outcome = Outcome::Unfinished;
-    // The latest result frame seen (StateWinFrame .. StateFailBomb), to tell a won level from a
-    // lost one at StateResultDone.
-    std::optional<CandyStatesType> _resultFrame;
-    // The frame StateResultDone was first seen, 0 before.
-    long _resultDoneFrame = 0;
     CandyStatesType _state = StatePlaying;
     bool _sawBoard = false;
     int _level = 0;

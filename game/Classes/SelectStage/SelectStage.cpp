@@ -4,6 +4,8 @@
 #include "Frame/SceneMgr.h"
 #include "PlayGame/PlayGame.h"
 
+SelectStage* SelectStage::selectStageLayer = nullptr;
+
 loom::Scene* SelectStage::scene() {
     return PlaceholderLayer::scene(
         "SelectStage",
@@ -12,4 +14,8 @@ loom::Scene* SelectStage::scene() {
             SceneMgr::getInstance()->changeSceneType(ScenePlayGame, true);
         },
         [] { SceneMgr::getInstance()->changeSceneType(SceneCover, true); });
+}
+
+void SelectStage::displayConsumeAction(loom::Vec2, std::function<void()> done) {
+    if (done) done();
 }

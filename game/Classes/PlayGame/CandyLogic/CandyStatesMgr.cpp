@@ -30,8 +30,15 @@ CandyStatesMgr::CandyStatesMgr() : target(std::make_unique<CandyTarget>()) {
     UmengSdk::startLevel(CandyManager::currentLevel);
 }
 
-CandyStatesMgr::~CandyStatesMgr() {
-    if (currentState == StateWinDialog)
+// A level is reported once. Its end is normally reported when its result dialog opens; a level
+// left before that (from the pause dialog, or with the change to the dialog still pending when
+// the scene goes) is reported here, won only when the win dialog was already decided.
+CandyStatesMgr::~CandyStatesMgr() { reportLevelEnd(pending && nextState == StateWinDialog); }
+
+void CandyStatesMgr::reportLevelEnd(bool won) {
+    if (endReported) return;
+    endReported = true;
+    if (won)
         UmengSdk::finishLevel(CandyManager::currentLevel);
     else
         UmengSdk::failLevel(CandyManager::currentLevel);
@@ -109,6 +116,7 @@ void CandyStatesMgr::setCurrentState(CandyStatesType state) {
     if (currentState != StateChanging) lastState = currentState;
     currentState = state;
     if (stateWatcher) stateWatcher(state);
+    if (state == StateWinDialog || state == StateLoseDialog) reportLevelEnd(state == StateWinDialog);
     enterState(state);
 }
 

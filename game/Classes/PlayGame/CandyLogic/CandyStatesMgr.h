@@ -11,7 +11,9 @@
 // StateBonusSpecials <-> StateBonusSteps -> StateWinFrame; it still ends as StateFailScore when the
 // score after the bonus is below the first star score.
 //
-// The state machine owns the level's target and reports the level's start and end to analytics.
+// The state machine owns the level's target and reports the level's start and end to analytics,
+// each once: the end when the result dialog opens, or, for a level left before, when the machine
+// goes (won only when the change to the win dialog was already under way).
 #include "PlayGame/CandyTypes.h"
 
 #include <functional>
@@ -77,6 +79,7 @@ private:
     void checkPlayingOutcome();
     void updateBonusSpecials();
     void updateBonusSteps();
+    void reportLevelEnd(bool won);
 
     static StateWatcher stateWatcher;
 
@@ -87,4 +90,5 @@ private:
     float enteringDelay = 0;
     float changeDelay = 0;
     bool pending = false;
+    bool endReported = false;
 };
