@@ -127,6 +127,7 @@ int RunSession::finish(const loom::RunResult& result) {
             status = std::max(status, reportAutoplay());
         }
     }
+    if (_recorder) _recorder->writeEnd(result.framesRun, runningSceneName());
     if (_recorder && !_recorder->isGood()) {
         std::fprintf(stderr, "sugarloom: the recording %s could not be written in full\n", _options.recordPath.c_str());
         status = 1;

@@ -187,10 +187,12 @@ TEST_P(InputProgramReplay, ReachesTheSameStateAsTheRecordedGame) {
     const std::string recording = slurp(work() / "game.txt");
     EXPECT_TRUE(std::regex_search(recording, std::regex(R"((^|\n)seed -?\d+\n)"))) << recording;
     EXPECT_NE(recording.find("\nlevel 1\n"), std::string::npos) << recording;
-    EXPECT_NE(recording.find("\nat 200 down 626 633\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("\nat 300 down 626 633\n"), std::string::npos) << recording;
+    // The recording ends on the run's last frame, so the replay runs as long without being told.
+    EXPECT_NE(recording.find("\nat 600 expect scene ScenePlayGame\n"), std::string::npos) << recording;
 
     std::filesystem::remove_all(data());
-    ProgramRun replayed = headless({"--input", "game.txt", "--print-state", "--frames", "500"});
+    ProgramRun replayed = headless({"--input", "game.txt", "--print-state"});
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }

@@ -17,6 +17,11 @@ void InputRecorder::writeSeed(long seed) { line("seed " + std::to_string(seed));
 
 void InputRecorder::writeLevel(int level) { line("level " + std::to_string(level)); }
 
+void InputRecorder::writeEnd(long lastFrame, const std::string& scene) {
+    if (lastFrame < 1 || scene.empty()) return;
+    line("at " + std::to_string(lastFrame) + " expect scene " + scene);
+}
+
 std::string InputRecorder::formatCoordinate(float value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -29,6 +29,10 @@ public:
     void frameStepped(long frame) { _nextFrame = frame + 1; }
     long nextFrame() const { return _nextFrame; }
 
+    // The run's end: its last frame, checked to be in `scene` (a name `expect scene` takes), so
+    // that a replay runs exactly as many frames as the game it replays and ends where it ended.
+    void writeEnd(long lastFrame, const std::string& scene);
+
     void touch(const HostTouch& touch);
     void key(KeyCode key);
 
