@@ -123,15 +123,6 @@ protected:
     // The scene the scene manager is heading for (through the loading screen).
     static SceneType headingFor() { return SceneMgr::getInstance()->getNextSceneType(); }
 
-    // The profile keeps power and spends it (the temporary profile answers power 5 and lets
-    // every level start for free): the tests of spending power need the real one.
-    static bool profileSpendsPower() {
-        UserInfo* profile = UserInfo::getInstance();
-        profile->changePowerNum(-profile->getRemainPowerNum());
-        const bool real = profile->getRemainPowerNum() == 0 && !profile->usePowerToPlay();
-        profile->changePowerNum(UserInfo::kPowerCap);
-        return real;
-    }
     static void setPower(int power) {
         UserInfo* profile = UserInfo::getInstance();
         profile->changePowerNum(power - profile->getRemainPowerNum());

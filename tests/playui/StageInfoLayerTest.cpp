@@ -195,7 +195,7 @@ TEST_F(StageInfoLayerTest, ChoosingAnOwnedItemMarksItAndTheCountStaysUntilTheLev
     UserInfo* profile = UserInfo::getInstance();
     profile->changePropNum(UserInfo::PropColorfulOut, 2 - profile->getPropNum(UserInfo::PropColorfulOut));
     profile->changePropNum(UserInfo::PropStripOut, -profile->getPropNum(UserInfo::PropStripOut));
-    if (profile->getPropNum(UserInfo::PropColorfulOut) != 2) GTEST_SKIP() << "the profile keeps no item counts yet";
+    ASSERT_EQ(profile->getPropNum(UserInfo::PropColorfulOut), 2);
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
     StageInfoLayer* dialog = openStageInfo(kTestSlot);
@@ -221,7 +221,7 @@ TEST_F(StageInfoLayerTest, ANewDialogForgetsTheItemsChosenBefore) {
     UserInfo* profile = UserInfo::getInstance();
     profile->changePropNum(UserInfo::PropBombOut, 1);
     profile->setPropSelectState(UserInfo::PropBombOut, true);
-    if (!profile->getPropSelectState(UserInfo::PropBombOut)) GTEST_SKIP() << "the profile keeps no item choice yet";
+    ASSERT_TRUE(profile->getPropSelectState(UserInfo::PropBombOut));
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
     StageInfoLayer* dialog = openStageInfo(kTestSlot);
@@ -233,7 +233,6 @@ TEST_F(StageInfoLayerTest, ANewDialogForgetsTheItemsChosenBefore) {
 // --- starting ----------------------------------------------------------------------------------
 
 TEST_F(StageInfoLayerTest, StartOverTheStageMapSpendsOnePowerUnitAndLoadsTheLevel) {
-    const bool realProfile = profileSpendsPower();
     setPower(2);
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
@@ -241,16 +240,13 @@ TEST_F(StageInfoLayerTest, StartOverTheStageMapSpendsOnePowerUnitAndLoadsTheLeve
     ASSERT_NE(dialog, nullptr);
     CandyManager::currentLevel = 1;
     tap(widget(dialog->getLayout(), "startBtn"));
-    if (realProfile) {
-        EXPECT_EQ(UserInfo::getInstance()->getRemainPowerNum(), 1);
-    }
+    EXPECT_EQ(UserInfo::getInstance()->getRemainPowerNum(), 1);
     EXPECT_EQ(CandyManager::currentLevel, kTestSlot);
     EXPECT_EQ(SceneMgr::getInstance()->getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(headingFor(), ScenePlayGame);
 }
 
 TEST_F(StageInfoLayerTest, StartWithoutPowerOpensThePowerDialogAndTheDialogStays) {
-    if (!profileSpendsPower()) GTEST_SKIP() << "the profile does not spend power yet";
     setPower(0);
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
@@ -276,7 +272,6 @@ TEST_F(StageInfoLayerTest, StartWithoutPowerOpensThePowerDialogAndTheDialogStays
 // Over the play scene (restart, next level) the level is loaded anew through the loading screen;
 // once started, the dialog ignores every touch, so a second tap cannot pay again.
 TEST_F(StageInfoLayerTest, StartOverThePlaySceneLoadsTheLevelOnceWhateverIsTapped) {
-    const bool realProfile = profileSpendsPower();
     setPower(3);
     startPlay();
     ASSERT_FALSE(HasFatalFailure());
@@ -294,9 +289,7 @@ TEST_F(StageInfoLayerTest, StartOverThePlaySceneLoadsTheLevelOnceWhateverIsTappe
     EXPECT_TRUE(dialog->isEntering());
     tapAt(at);
     EXPECT_EQ(sceneChangesTo(ScenePlayGame), changes + 1);
-    if (realProfile) {
-        EXPECT_EQ(UserInfo::getInstance()->getRemainPowerNum(), 2) << "paid once";
-    }
+    EXPECT_EQ(UserInfo::getInstance()->getRemainPowerNum(), 2) << "paid once";
     // Left for the loading screen, not closed: no detour to the stage map.
     step();
     EXPECT_EQ(sceneChangesTo(SceneSelectStage), 0);
