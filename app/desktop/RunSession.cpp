@@ -87,8 +87,9 @@ bool RunSession::afterFrame(long frame) {
     if (_player && !_player->afterFrame(frame)) return false;
     if (!_autoplay) return true;
     const bool wasOver = _autoplay->isLevelOver();
-    _autoplay->afterFrame();
-    if (_options.headless) return !_autoplay->isDone();
+    // Once the level is over the player stops watching, so its result keeps the frame it ended on.
+    if (!_autoplay->isDone()) _autoplay->afterFrame();
+    if (_options.headless) return !_autoplay->isDone() || pictureStillAhead(frame);
     // In a window the level's end leaves the result dialog on screen; a broken board rule
     // closes the window.
     if (_autoplay->isLevelOver() && !wasOver) {
@@ -96,6 +97,12 @@ bool RunSession::afterFrame(long frame) {
         std::fflush(stdout);
     }
     return !_autoplay->isBoardBroken();
+}
+
+// Headless, the run ends with the level, unless a picture of a later frame (the result dialog,
+// say) is still to be taken; a broken board ends it at once.
+bool RunSession::pictureStillAhead(long frame) const {
+    return !_autoplay->isBoardBroken() && frame < plan().lastPictureFrame();
 }
 
 int RunSession::reportAutoplay() const {

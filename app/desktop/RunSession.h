@@ -42,6 +42,7 @@ private:
     // Prints the autoplay result line, and the broken rules if the board check failed; the
     // status the autoplay part of the run ends with.
     int reportAutoplay() const;
+    bool pictureStillAhead(long frame) const;
 
     const CommandLineOptions& _options;
     const loom::InputScript* _script;
