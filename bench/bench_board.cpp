@@ -307,8 +307,11 @@ std::vector<loom::Node*> particleEffects(CandyManager& board) {
     return out;
 }
 
-// Shows the 20 and returns their nodes (those not in `resident`); empty if not exactly 20 came.
-std::vector<loom::RefPtr<loom::Node>> startTwentyEffects(CandyManager& board, const std::set<loom::Node*>& resident) {
+// Shows the 20 and returns their nodes (those that were not there just before, whatever the
+// HUD or the board showed of their own meanwhile); empty if not exactly 20 came.
+std::vector<loom::RefPtr<loom::Node>> startTwentyEffects(CandyManager& board) {
+    const std::vector<loom::Node*> before = particleEffects(board);
+    const std::set<loom::Node*> resident(before.begin(), before.end());
     showTwentyEffects(*board.candyEffectLayer);
     std::vector<loom::RefPtr<loom::Node>> shown;
     for (loom::Node* node : particleEffects(board)) {
@@ -341,8 +344,6 @@ void BM_FrameWithTwentyEffects(benchmark::State& state) {
         return;
     }
     CandyManager& board = scene.board();
-    const std::vector<loom::Node*> before = particleEffects(board);
-    const std::set<loom::Node*> resident(before.begin(), before.end());
     std::vector<loom::RefPtr<loom::Node>> running;
     int frameInRound = kFramesPerRound;
     long particles = 0;
@@ -351,7 +352,7 @@ void BM_FrameWithTwentyEffects(benchmark::State& state) {
         if (frameInRound == kFramesPerRound) {
             state.PauseTiming();
             for (const auto& effect : running) effect->removeFromParent();
-            running = startTwentyEffects(board, resident);
+            running = startTwentyEffects(board);
             frameInRound = 0;
             state.ResumeTiming();
             if (running.empty()) {
@@ -381,10 +382,8 @@ void BM_ShowTwentyEffects(benchmark::State& state) {
         return;
     }
     CandyManager& board = scene.board();
-    const std::vector<loom::Node*> before = particleEffects(board);
-    const std::set<loom::Node*> resident(before.begin(), before.end());
     for (auto _ : state) {
-        std::vector<loom::RefPtr<loom::Node>> shown = startTwentyEffects(board, resident);
+        std::vector<loom::RefPtr<loom::Node>> shown = startTwentyEffects(board);
         state.PauseTiming();
         if (shown.empty()) {
             state.SkipWithError("the play scene did not show 20 particle effects");
