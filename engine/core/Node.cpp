@@ -24,7 +24,7 @@ Node::~Node() {
     for (NodeAttachment* a : _attachments) a->nodeDestroyed(this);
     _attachments.clear();
     for (Node* child : _children) child->_parent = nullptr;
-    scheduler().unscheduleAllForTarget(this);
+    scheduler().forgetTarget(this);
     // A layer that forgot to stop observing must not be called after it is gone.
     NotificationCenter::getInstance().removeAllObservers(this);
     // Actions retain their target, so none can be left here but be safe for stopped ones.

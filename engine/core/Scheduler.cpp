@@ -48,6 +48,11 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     if (!_updating) purgeDead();
 }
 
+void Scheduler::forgetTarget(void* target) {
+    std::erase(_pausedTargets, target);
+    unscheduleAllForTarget(target);
+}
+
 void Scheduler::unscheduleAll() {
     for (auto& t : _timers) t->dead = true;
     _pausedTargets.clear();

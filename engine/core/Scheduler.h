@@ -33,6 +33,9 @@ public:
     void unscheduleUpdate(void* target) { unschedule("update", target); }
     void unschedule(const std::string& key, void* target);
     void unscheduleAllForTarget(void* target);
+    // A target that goes away: its timers and its paused mark, so that neither outlives it (a
+    // new object at the same address must not start paused).
+    void forgetTarget(void* target);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
 

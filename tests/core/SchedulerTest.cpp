@@ -72,3 +72,17 @@ TEST_F(SchedulerTiming, UnscheduleFromInsideTheCallbackStopsIt) {
     for (int i = 0; i < 5; ++i) Director::getInstance().step(1.0f / 60);
     EXPECT_EQ(calls, 1);
 }
+
+// A paused node that is destroyed takes its paused mark with it: a timer of a target at the
+// same address (a new node, a plain object) is not born paused.
+TEST_F(SchedulerTiming, ADestroyedPausedNodeLeavesNoPausedMarkBehind) {
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    Node* node = Node::create();
+    node->retain();
+    node->pause();
+    void* address = node;
+    ASSERT_TRUE(scheduler.isTargetPaused(address));
+    node->release();
+    Director::getInstance().step(1.0f / 60);
+    EXPECT_FALSE(scheduler.isTargetPaused(address));
+}
