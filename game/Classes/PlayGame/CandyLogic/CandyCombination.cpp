@@ -4,6 +4,7 @@
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyJelly.h"
 #include "PlayGame/CandyElement/CandyLock.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLogic/CandyDispel.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
@@ -11,9 +12,6 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
-#include "actions/RepeatForever.h"
-#include "actions/ScaleTo.h"
-#include "actions/Sequence.h"
 
 #include <cstdlib>
 #include <functional>
@@ -244,8 +242,7 @@ void CandyCombination::runCombinationCB(CandyCell* a, CandyCell* b) {
     m.candyJelly->removeCandyJellyOne(b->getIndex(), false);
     // The colour bomb pulses while it waits for the board to settle; then it clears a colour of
     // its own.
-    colourBomb->runAction(loom::RepeatForever::create(
-        loom::Sequence::create({loom::ScaleTo::create(0.3f, 1.3f), loom::ScaleTo::create(0.3f, 1.0f)})));
+    CandyBaseLayer::showWaitingPulse(colourBomb);
     queueType = ComColorBomb;
     addActivedCombination(colourBomb);
     runComCNEffect(bomb, bomb->getColor(), false);
