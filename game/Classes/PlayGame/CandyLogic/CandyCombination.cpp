@@ -9,6 +9,7 @@
 #include "PlayGame/CandyLogic/CandyDispel.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyLogic/CandySpecialManager.h"
+#include "PlayGame/CandyLogic/CombinationRules.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
@@ -44,32 +45,18 @@ std::function<void()> later(std::function<void(CandyCombination&)> then) {
 
 // --- classification ---------------------------------------------------------------------------
 
-CandyComType CandyCombination::classify(CandySpecial a, CandySpecial b) {
-    if (a == SpecialColorful) {
-        if (b == SpecialColorful) return ComColorColor;
-        if (b == SpecialNone || b == SpecialExplosion) return ComColorNormal;
-        if (isStriped(b)) return ComColorStriped;
-        if (b == SpecialBomb) return ComColorBomb;
-        return ComNormal;
-    }
-    if (isStriped(a)) {
-        if (isStriped(b)) return ComStripedStriped;
-        if (b == SpecialBomb) return ComStripedBomb;
-        return ComNormal;
-    }
-    if (a == SpecialBomb && b == SpecialBomb) return ComBombBomb;
-    return ComNormal;
-}
-
 bool CandyCombination::checkCandyCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return false;
     centerIndex = b->getIndex();
-    return isSpecialCombination(a, b) || isSpecialCombination(b, a);
+    const CandyComType type = swapCombination(a->getSpecial(), b->getSpecial());
+    if (type == ComNormal) return false;
+    comType = type;
+    return true;
 }
 
 bool CandyCombination::isSpecialCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return false;
-    const CandyComType type = classify(a->getSpecial(), b->getSpecial());
+    const CandyComType type = classifyCombination(a->getSpecial(), b->getSpecial());
     if (type == ComNormal) return false;
     comType = type;
     return true;
