@@ -51,7 +51,7 @@ TEST(ChocolateGrowth, TheUnshuffledOrderIsBelowAboveRightLeft) {
 }
 
 TEST(ChocolateGrowth, EachNeighbourIsExchangedWithTheOneItsDrawNames) {
-    // 3: below <-> left; 0: above <-> (now) left... step by step:
+    // Step by step:
     //   start          below above right left
     //   i=0, draw 3 -> left  above right below
     //   i=1, draw 0 -> above left  right below
