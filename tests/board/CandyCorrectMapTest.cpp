@@ -7,6 +7,7 @@
 #include "board/support/BoardFixture.h"
 
 #include "PlayGame/CandyElement/CandyCell.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/CandyLogic/CandyDispel.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
@@ -522,7 +523,7 @@ TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
         g y g y g y g y g
         r b r b r b r b r
     )");
-    auto pulsing = [this](int x, int y) { return candyAt(x, y)->getActionByTag(CandyCorrectMap::kHintActionTag) != nullptr; };
+    auto pulsing = [this](int x, int y) { return candyAt(x, y)->getActionByTag(CandyBaseLayer::kHintActionTag) != nullptr; };
     int frames = 0;
     while (frames < 400 && !pulsing(3, 0)) {
         step();
@@ -562,7 +563,7 @@ TEST_F(CandyCorrectMapBoard, MovementStopsTheHint) {
     hinted->setCandyStates(CellStateMoving, true);
     step();
     EXPECT_EQ(correct().getHintCandy(0), nullptr);
-    EXPECT_EQ(hinted->getActionByTag(CandyCorrectMap::kHintActionTag), nullptr);
+    EXPECT_EQ(hinted->getActionByTag(CandyBaseLayer::kHintActionTag), nullptr);
     EXPECT_EQ(CandyCorrectMap::idleCounter, 0);
     hinted->setCandyStates(CellStateMoving, false);
 }

@@ -189,7 +189,8 @@ TEST(DispelScore, PointsOfAMatch) {
     struct Row { int length, combo, jelly, bombs, points; };
     const Row rows[] = {
         {3, 0, 0, 0, 60}, {4, 0, 0, 0, 120}, {5, 0, 0, 0, 200}, {6, 0, 0, 0, 300},
-        {3, 1, 0, 0, 120}, {5, 2, 0, 0, 600}, {3, 0, 2, 0, 2060}, {3, 0, 0, 1, 4060}, {4, 1, 1, 1, 5240},
+        {3, 1, 0, 0, 120}, {3, 4, 0, 0, 300}, {5, 2, 0, 0, 600}, {7, 1, 0, 0, 840},
+        {3, 0, 2, 0, 2060}, {3, 0, 0, 1, 4060}, {4, 1, 1, 1, 5240},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(dispelPoints(r.length, r.combo, r.jelly, r.bombs), r.points)

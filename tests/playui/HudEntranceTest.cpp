@@ -2,9 +2,10 @@
 // its goal items over to the HUD.
 #include "playui/HudFixture.h"
 
+#include "PlayGame/CandyBgGrid.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
-#include "PlayGame/CandyLogic/CandyBgGrid.h"
+#include "PlayGame/CandyLayer/CandyTargetIntro.h"
 #include "PlayGame/CandyLogic/CandyTarget.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -80,21 +81,21 @@ TEST_F(HudEntrance, TheBannerFliesItsItemsToTheHudWhichThenShowsThem) {
     loom::Node* root = CandyManager::currentLayer;
     loom::Vec2 before[3];
     for (int i : {0, 2}) {
-        loom::Node* copy = root->getChildByTag(CandyTarget::kItemCopyTag + i);
+        loom::Node* copy = root->getChildByTag(CandyTargetIntro::kItemCopyTag + i);
         ASSERT_NE(copy, nullptr) << "copy " << i;
         before[i] = copy->getPosition();
     }
     step();
     for (int i : {0, 2}) {
         // One frame from the end of an even flight: the next step lands it.
-        const loom::Vec2 now = root->getChildByTag(CandyTarget::kItemCopyTag + i)->getPosition();
+        const loom::Vec2 now = root->getChildByTag(CandyTargetIntro::kItemCopyTag + i)->getPosition();
         expectSamePoint(now + (now - before[i]), ui().getTargetItemPos(i), "copy " + std::to_string(i) + " lands on the HUD");
     }
     EXPECT_FALSE(first->isVisible());
     ASSERT_GT(followStates(StatePlaying, 10), 0);
     EXPECT_TRUE(first->isVisible() && last->isVisible()) << "the HUD took over the goal";
     EXPECT_TRUE(ui().getCollectLabel(0)->isVisible());
-    EXPECT_EQ(root->getChildByTag(CandyTarget::kItemCopyTag), nullptr);
+    EXPECT_EQ(root->getChildByTag(CandyTargetIntro::kItemCopyTag), nullptr);
 }
 
 TEST_F(HudEntrance, ATouchDuringTheBannerShowsTheTargetsAtOnce) {

@@ -3,6 +3,7 @@
 #include "playui/DialogFixture.h"
 
 #include "Common/ZsGiftLayer.h"
+#include "PlayGame/CandyLayer/CandyTargetIntro.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "render/Layer.h"
@@ -440,9 +441,9 @@ TEST_F(StatesLayerTest, ATouchDuringTheTargetBannerEndsIt) {
     ASSERT_FALSE(HasFatalFailure());
     step(3);
     states().setCurrentState(StateTargetIntro);
-    ASSERT_NE(CandyManager::currentLayer->getChildByTag(CandyTarget::kBannerTag), nullptr);
+    ASSERT_NE(CandyManager::currentLayer->getChildByTag(CandyTargetIntro::kBannerTag), nullptr);
     EXPECT_FALSE(tapAt({360, 640}));
-    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTarget::kBannerTag), nullptr);
+    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTargetIntro::kBannerTag), nullptr);
     EXPECT_EQ(states().getNextState(), StatePlaying);
 }
 

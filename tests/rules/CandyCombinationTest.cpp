@@ -95,9 +95,6 @@ TEST_F(CandyCombinationTest, EveryPairOfKindsIsClassified) {
                 EXPECT_EQ(combination().getComType(), typeOfLetter(letter));
             }
             EXPECT_TRUE(cIndexEqual(combination().getCenterIndex(), cIndex(1, 8)));
-            EXPECT_EQ(CandyCombination::classify(kKinds[i], kKinds[j]) != ComNormal ||
-                          CandyCombination::classify(kKinds[j], kKinds[i]) != ComNormal,
-                      letter != '-');
         }
     }
 }

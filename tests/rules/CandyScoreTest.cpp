@@ -3,6 +3,7 @@
 #include "rules/PlayStateBoard.h"
 
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLayer/CandyScoreLabel.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyShare.h"
@@ -15,33 +16,18 @@ namespace {
 
 using namespace playstate;
 
-struct MatchCase {
-    int candies;
-    int combo;
-    int points;
-};
-
-TEST(CandyScoreFormula, AMatchIsWorthMoreForEachCandyAndEachCascadeStep) {
-    const MatchCase cases[] = {
-        {3, 0, 60}, {3, 1, 120}, {3, 4, 300}, {4, 0, 120}, {5, 0, 200}, {5, 2, 600}, {6, 0, 300}, {7, 1, 840},
-    };
-    for (const MatchCase& c : cases) {
-        EXPECT_EQ(CandyScore::matchPoints(c.candies, c.combo), c.points) << c.candies << " candies, combo " << c.combo;
-    }
-}
-
 TEST(CandyScoreFormula, PraiseComesInPairsOfComboStepsFromFour) {
     const std::pair<int, int> cases[] = {{0, -1}, {3, -1}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 2}, {9, 2}, {10, 3}, {25, 3}};
     for (auto [combo, praise] : cases) EXPECT_EQ(CandyScore::praiseLevel(combo), praise) << "combo " << combo;
 }
 
-TEST(CandyScoreFormula, LabelsUseTheCandysColourFontAndTheSecondOneOtherwise) {
+TEST(ScoreLabelFont, UsesTheCandysColourFontAndTheSecondOneOtherwise) {
     const std::pair<CandyColor, const char*> cases[] = {
         {ColorRed, "fonts/Score0/font.fnt"},        {ColorPurple, "fonts/Score5/font.fnt"},
         {ColorColorless, "fonts/Score1/font.fnt"},  {ColorIngredientB, "fonts/Score1/font.fnt"},
         {ColorLicorice, "fonts/Score1/font.fnt"},   {static_cast<CandyColor>(-1), "fonts/Score1/font.fnt"},
     };
-    for (auto [colour, font] : cases) EXPECT_EQ(CandyScore::labelFont(colour), font) << colour;
+    for (auto [colour, font] : cases) EXPECT_EQ(CandyScoreLabel::fontOf(colour), font) << colour;
 }
 
 class CandyScoreTest : public PlayStateBoard {
@@ -51,7 +37,7 @@ protected:
     std::vector<loom::Node*> labels() const {
         std::vector<loom::Node*> out;
         for (loom::Node* child : mgr().candyBaseLayer->getChildren())
-            if (child->getLocalZOrder() == CandyScore::kLabelZ) out.push_back(child);
+            if (child->getLocalZOrder() == CandyBaseLayer::kScoreLabelZ) out.push_back(child);
         return out;
     }
 };

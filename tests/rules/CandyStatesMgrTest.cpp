@@ -4,6 +4,7 @@
 
 #include "GameData/UserInfo.h"
 #include "PlayGame/CandyElement/CandyCell.h"
+#include "PlayGame/CandyLayer/CandyTargetIntro.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyLogic/CandyTarget.h"
@@ -283,7 +284,7 @@ TEST_F(CandyStatesMgrTest, ALevelOpensWithTheHudIntroThenTheBannerThenPlay) {
     const int frames = followStates(StatePlaying, 400);
     // 0.1 s wait, 0.5 s in, 2 s shown, 0.5 s for the items, then a resting frame.
     EXPECT_NEAR(frames, 186 + 4, 4);
-    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTarget::kBannerTag), nullptr);
+    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTargetIntro::kBannerTag), nullptr);
 }
 
 TEST_F(CandyStatesMgrTest, TheTimeModeCountsDownBeforePlay) {

@@ -4,6 +4,7 @@
 
 #include "PlayGame/CandyElement/CandyIngredients.h"
 #include "PlayGame/CandyElement/CandyJelly.h"
+#include "PlayGame/CandyLayer/CandyTargetIntro.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyLogic/CandyTarget.h"
@@ -108,8 +109,8 @@ TEST_F(CandyTargetBanner, SlidesInOnTheRootLayerWithTheGoalText) {
     CandyTarget& target = *CandyTarget::currentTarget;
     loom::Node* banner = target.getBanner();
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTarget::kBannerTag), banner);
-    EXPECT_EQ(banner->getLocalZOrder(), CandyTarget::kBannerZ);
+    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTargetIntro::kBannerTag), banner);
+    EXPECT_EQ(banner->getLocalZOrder(), CandyTargetIntro::kBannerZ);
     EXPECT_EQ(target.getBannerSize(), loom::Size(633, 283));
     EXPECT_EQ(banner->getPosition(), target.getOrigin());
     EXPECT_EQ(target.getOrigin(), loom::Vec2(-400, 640));
@@ -173,14 +174,14 @@ TEST_F(CandyTargetBanner, TheItemsFlyToTheHudAndTheBannerLeaves) {
     ASSERT_FALSE(HasFatalFailure());
     loom::Node* root = CandyManager::currentLayer;
     step(6 + 30 + 120 + 1);  // in, shown, and the way out begun
-    loom::Node* copy = root->getChildByTag(CandyTarget::kItemCopyTag);
+    loom::Node* copy = root->getChildByTag(CandyTargetIntro::kItemCopyTag);
     ASSERT_NE(copy, nullptr) << "the item's copy flies on the root layer";
-    EXPECT_EQ(copy->getLocalZOrder(), CandyTarget::kItemCopyZ);
+    EXPECT_EQ(copy->getLocalZOrder(), CandyTargetIntro::kItemCopyZ);
     EXPECT_NE(dynamic_cast<loom::Sprite*>(copy), nullptr);
     EXPECT_EQ(state(), StateTargetIntro);
     ASSERT_GT(followStates(StatePlaying, 60), 0);
-    EXPECT_EQ(root->getChildByTag(CandyTarget::kItemCopyTag), nullptr);
-    EXPECT_EQ(root->getChildByTag(CandyTarget::kBannerTag), nullptr);
+    EXPECT_EQ(root->getChildByTag(CandyTargetIntro::kItemCopyTag), nullptr);
+    EXPECT_EQ(root->getChildByTag(CandyTargetIntro::kBannerTag), nullptr);
     EXPECT_EQ(CandyTarget::currentTarget->getBanner(), nullptr);
 }
 
@@ -189,7 +190,7 @@ TEST_F(CandyTargetBanner, ATouchSkipsToPlayAndTheTimedEndChangesNothing) {
     ASSERT_FALSE(HasFatalFailure());
     step(30);
     states().finishDisplayTarget();
-    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTarget::kBannerTag), nullptr);
+    EXPECT_EQ(CandyManager::currentLayer->getChildByTag(CandyTargetIntro::kBannerTag), nullptr);
     ASSERT_GT(followStates(StatePlaying, 10), 0);
     path.clear();
     step(240);  // past the moment the banner would have ended by itself

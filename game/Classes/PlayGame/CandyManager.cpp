@@ -3,6 +3,7 @@
 #include "GameData/MusicMgr.h"
 #include "GameData/UserInfo.h"
 
+#include "PlayGame/CandyBgGrid.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyChocolate.h"
 #include "PlayGame/CandyElement/CandyCream.h"
@@ -15,7 +16,6 @@
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLayer/CandyStatesLayer.h"
 #include "PlayGame/CandyLayer/CandyUiLayer.h"
-#include "PlayGame/CandyLogic/CandyBgGrid.h"
 #include "PlayGame/CandyLogic/CandyCombination.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/CandyLogic/CandyDispel.h"

@@ -3,7 +3,7 @@
 #include "Platform/UmengSdk.h"
 
 #include "Frame/SceneMgr.h"
-#include "PlayGame/CandyLogic/CandyBgGrid.h"
+#include "PlayGame/CandyBgGrid.h"
 #include "PlayGame/CandyManager.h"
 #include "core/Ref.h"
 #include "render/RenderTexture.h"

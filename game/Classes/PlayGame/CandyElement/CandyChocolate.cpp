@@ -7,12 +7,13 @@
 #include "PlayGame/CandyElement/CandyChocolateFactory.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyLogic/ChocolateGrowth.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 
 #include <cstdlib>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,9 @@ CandyManager& board() { return *CandyManager::getInstance(); }
 CandyMapData& map() { return *board().candyMapData; }
 
 size_t slotOf(CandyIndex index) { return static_cast<size_t>(cIndexCell(index)); }
+
+// The board's generator, which every growth decision draws from.
+long drawFromBoard() { return lrand48(); }
 
 }  // namespace
 
@@ -71,49 +75,49 @@ void CandyChocolate::updateCandyChocolate() {
     destroyedThisTurn = true;
 }
 
-template <class Grow>
-bool CandyChocolate::growFromAnyCell(long start, Grow grow) {
-    for (long k = 0; k < kCellCount; ++k) {
-        const long c = (start + k) % kCellCount;
-        const CandyIndex at = cIndex(static_cast<int32_t>(c % kBoardSize), static_cast<int32_t>(c / kBoardSize));
-        if (grow(at)) return true;
+ChocolateField CandyChocolate::fieldOf(bool fromFactories) const {
+    ChocolateField field;
+    for (int c = 0; c < kCellCount; ++c) {
+        const size_t slot = static_cast<size_t>(c);
+        field.grows[slot] = fromFactories ? factories[slot] != nullptr : chocolates[slot] != nullptr;
+        field.swallowable[slot] = canSwallow(cIndex(c % kBoardSize, c / kBoardSize));
     }
-    return false;
+    return field;
 }
 
 void CandyChocolate::swallowCandy() {
     const long start = lrand48() % kCellCount;
-    const bool grew = growFromAnyCell(start, [this](CandyIndex at) {
-        return chocolates[slotOf(at)] && checkSwallowMultiDirection(at);
-    });
-    if (grew) {
+    if (std::optional<CandyIndex> taken = chocolateGrowth(fieldOf(false), start, drawFromBoard)) {
+        checkSwallowByIndex(*taken);
         idleTurns = 0;
         return;
     }
     ++idleTurns;
     if (idleTurns < kFactoryIdleTurns) return;
-    const bool factoryGrew = growFromAnyCell(start, [this](CandyIndex at) {
-        return factories[slotOf(at)] && checkSwallowMultiDirection(at);
-    });
-    if (factoryGrew) idleTurns = 0;
+    if (std::optional<CandyIndex> taken = chocolateGrowth(fieldOf(true), start, drawFromBoard)) {
+        checkSwallowByIndex(*taken);
+        idleTurns = 0;
+    }
 }
 
 bool CandyChocolate::checkSwallowMultiDirection(CandyIndex index) {
-    CandyIndex around[4] = {cIndex(index.x, index.y + 1), cIndex(index.x, index.y - 1), cIndex(index.x + 1, index.y),
-                            cIndex(index.x - 1, index.y)};
-    for (int i = 0; i < 4; ++i) std::swap(around[i], around[lrand48() % 4]);
-    for (CandyIndex at : around) {
+    for (CandyIndex at : shuffledNeighbours(index, drawFromBoard)) {
         if (checkSwallowByIndex(at)) return true;
     }
     return false;
 }
 
-bool CandyChocolate::checkSwallowByIndex(CandyIndex index) {
+bool CandyChocolate::canSwallow(CandyIndex index) const {
     if (!map().getMapCellStates(index, MapCellCandy) || map().getMapCellStates(index, MapCellLock)) return false;
-    CandyCell* piece = map().getCandyByIndex(index);
+    const CandyCell* piece = map().getCandyByIndex(index);
     // A piece on its way or being cleared is not the cell's to give.
     if (!piece || !piece->getCandyStates(CellStateIdle)) return false;
-    if (piece->getSpecial() == SpecialIngredient || piece->getSpecial() == SpecialLicorice) return false;
+    return piece->getSpecial() != SpecialIngredient && piece->getSpecial() != SpecialLicorice;
+}
+
+bool CandyChocolate::checkSwallowByIndex(CandyIndex index) {
+    if (!canSwallow(index)) return false;
+    CandyCell* piece = map().getCandyByIndex(index);
     piece->destroyCandy();
     map().setCandyByIndex(index, nullptr, true, true);
     addCandyChocolateCell(index, true);

@@ -16,6 +16,7 @@
 
 class CandyChocolateCell;
 class CandyChocolateFactory;
+struct ChocolateField;
 
 class CandyChocolate {
 public:
@@ -42,7 +43,8 @@ public:
     // chocolate.
     void updateCandyChocolate();
     // One growth attempt: an ordinary chocolate from a random starting cell, or, after
-    // kFactoryIdleTurns attempts without, a factory.
+    // kFactoryIdleTurns attempts without, a factory. Where it grows is chocolateGrowth's
+    // decision (ChocolateGrowth.h); this applies it.
     void swallowCandy();
     // Tries the four edge neighbours of a chocolate or factory in random order.
     bool checkSwallowMultiDirection(CandyIndex index);
@@ -64,9 +66,10 @@ public:
     CandyChocolateFactory* getFactory(CandyIndex index) const;
 
 private:
-    // Runs `grow` over the cells from a random start; true on the first success.
-    template <class Grow>
-    bool growFromAnyCell(long start, Grow grow);
+    // Whether chocolate may take the piece in a cell (see checkSwallowByIndex).
+    bool canSwallow(CandyIndex index) const;
+    // The board as the growth decision sees it, with the chocolate or the factories growing.
+    ChocolateField fieldOf(bool fromFactories) const;
 
     std::array<loom::RefPtr<CandyChocolateCell>, kCellCount> chocolates{};
     std::array<loom::RefPtr<CandyChocolateFactory>, kCellCount> factories{};

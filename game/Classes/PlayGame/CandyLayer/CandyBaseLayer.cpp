@@ -25,6 +25,7 @@
 #include "render/SpriteFrameCache.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -306,6 +307,33 @@ void CandyBaseLayer::usePropCallback() {
         if (cm->candyDispel) cm->candyDispel->specialDispelSingleCandy(_propIndex, true);
         if (cm->candyEffectLayer) cm->candyEffectLayer->displayPropCrush(_propIndex);
     }
+}
+
+// ---------------------------------------------------------------- shown for the rules
+
+void CandyBaseLayer::showHintPulse(CandyCell* candy) {
+    if (!candy) return;
+    candy->stopActionByTag(kHintActionTag);
+    loom::Action* pulse = loom::RepeatForever::create(
+        loom::Sequence::create({loom::ScaleTo::create(0.5f, 1.2f), loom::ScaleTo::create(0.5f, 1.0f)}));
+    pulse->setTag(kHintActionTag);
+    candy->runAction(pulse);
+}
+
+void CandyBaseLayer::stopHintPulse(CandyCell* candy) {
+    if (!candy) return;
+    candy->stopActionByTag(kHintActionTag);
+    candy->setScale(1.0f);
+}
+
+void CandyBaseLayer::showWaitingPulse(CandyCell* candy) {
+    if (!candy) return;
+    candy->runAction(loom::RepeatForever::create(
+        loom::Sequence::create({loom::ScaleTo::create(0.3f, 1.3f), loom::ScaleTo::create(0.3f, 1.0f)})));
+}
+
+void CandyBaseLayer::runAfter(float delay, std::function<void()> then) {
+    runAction(loom::Sequence::create({loom::DelayTime::create(delay), loom::CallFunc::create(std::move(then))}));
 }
 
 // ---------------------------------------------------------------- reshuffle

@@ -24,6 +24,8 @@
 #include "render/Layer.h"
 #include "render/Sprite.h"
 
+#include <functional>
+
 class CandyCell;
 
 namespace loom {
@@ -52,6 +54,8 @@ public:
     static constexpr float kResortReturnTime = 0.5f;
     static constexpr float kResortRestTime = 0.6f;
     static constexpr int kResortParticle = 31;
+    // The hint's pulse runs as an action with this tag, so that it can be stopped alone.
+    static constexpr int kHintActionTag = 101;
 
     static CandyBaseLayer* create();
     bool init() override;
@@ -107,6 +111,16 @@ public:
     void usePropCallback();
     // Whether a prop accepts a cell as its target.
     bool isPropTargetAccepted(int propId, CandyIndex index) const;
+
+    // --- what the board's rules ask to show ---
+    // The hint: the candy pulses (1.2 and back, 0.5 s each) until stopHintPulse puts it back to
+    // its size.
+    static void showHintPulse(CandyCell* candy);
+    static void stopHintPulse(CandyCell* candy);
+    // A colour bomb waiting for its turn pulses (1.3 and back, 0.3 s each) until it fires.
+    static void showWaitingPulse(CandyCell* candy);
+    // Runs `then` after `delay` seconds on this layer's clock (its actions pause with the board).
+    void runAfter(float delay, std::function<void()> then);
 
     // --- the reshuffle ---
     void runResortCandyAction();

@@ -4,16 +4,15 @@
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyJelly.h"
 #include "PlayGame/CandyElement/CandyLock.h"
+#include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLogic/CandyDispel.h"
 #include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyLogic/CandySpecialManager.h"
+#include "PlayGame/CandyLogic/CombinationRules.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
-#include "actions/RepeatForever.h"
-#include "actions/ScaleTo.h"
-#include "actions/Sequence.h"
 
 #include <cstdlib>
 #include <functional>
@@ -46,32 +45,18 @@ std::function<void()> later(std::function<void(CandyCombination&)> then) {
 
 // --- classification ---------------------------------------------------------------------------
 
-CandyComType CandyCombination::classify(CandySpecial a, CandySpecial b) {
-    if (a == SpecialColorful) {
-        if (b == SpecialColorful) return ComColorColor;
-        if (b == SpecialNone || b == SpecialExplosion) return ComColorNormal;
-        if (isStriped(b)) return ComColorStriped;
-        if (b == SpecialBomb) return ComColorBomb;
-        return ComNormal;
-    }
-    if (isStriped(a)) {
-        if (isStriped(b)) return ComStripedStriped;
-        if (b == SpecialBomb) return ComStripedBomb;
-        return ComNormal;
-    }
-    if (a == SpecialBomb && b == SpecialBomb) return ComBombBomb;
-    return ComNormal;
-}
-
 bool CandyCombination::checkCandyCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return false;
     centerIndex = b->getIndex();
-    return isSpecialCombination(a, b) || isSpecialCombination(b, a);
+    const CandyComType type = swapCombination(a->getSpecial(), b->getSpecial());
+    if (type == ComNormal) return false;
+    comType = type;
+    return true;
 }
 
 bool CandyCombination::isSpecialCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return false;
-    const CandyComType type = classify(a->getSpecial(), b->getSpecial());
+    const CandyComType type = classifyCombination(a->getSpecial(), b->getSpecial());
     if (type == ComNormal) return false;
     comType = type;
     return true;
@@ -244,8 +229,7 @@ void CandyCombination::runCombinationCB(CandyCell* a, CandyCell* b) {
     m.candyJelly->removeCandyJellyOne(b->getIndex(), false);
     // The colour bomb pulses while it waits for the board to settle; then it clears a colour of
     // its own.
-    colourBomb->runAction(loom::RepeatForever::create(
-        loom::Sequence::create({loom::ScaleTo::create(0.3f, 1.3f), loom::ScaleTo::create(0.3f, 1.0f)})));
+    CandyBaseLayer::showWaitingPulse(colourBomb);
     queueType = ComColorBomb;
     addActivedCombination(colourBomb);
     runComCNEffect(bomb, bomb->getColor(), false);

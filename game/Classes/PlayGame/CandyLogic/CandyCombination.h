@@ -34,12 +34,10 @@ public:
 
     // A swap has ended with a in the cell the player started from and b in the cell the player's
     // candy moved into. b's cell becomes the centre; true when the pair, in either order, is a
-    // combination (its type is kept).
+    // combination (its type is kept). The decision is swapCombination's (CombinationRules.h).
     bool checkCandyCombination(CandyCell* a, CandyCell* b);
-    // Classifies the ordered pair; keeps the type when it is a combination.
+    // Classifies the ordered pair (classifyCombination); keeps the type when it is a combination.
     bool isSpecialCombination(CandyCell* a, CandyCell* b);
-    // The classification alone: the combination an ordered pair of kinds makes, or ComNormal.
-    static CandyComType classify(CandySpecial a, CandySpecial b);
 
     // Starts the effect of the classified pair (first in the starting cell, second at the centre).
     void runCandyCombination(CandyCell* first, CandyCell* second);

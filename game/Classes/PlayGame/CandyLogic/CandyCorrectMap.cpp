@@ -14,9 +14,6 @@
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 
-#include "actions/RepeatForever.h"
-#include "actions/ScaleTo.h"
-#include "actions/Sequence.h"
 #include "core/Log.h"
 
 #include <cstdlib>
@@ -156,12 +153,7 @@ void CandyCorrectMap::displayCandyDispelTips() {
     for (size_t k = 0; k < _hintCells.size(); ++k) {
         CandyCell* candy = map().getCandyByIndex(_hintCells[k]);
         _hintCandies[k] = candy;
-        if (!candy) continue;
-        candy->stopActionByTag(kHintActionTag);
-        loom::Action* pulse = loom::RepeatForever::create(
-            loom::Sequence::create({loom::ScaleTo::create(0.5f, 1.2f), loom::ScaleTo::create(0.5f, 1.0f)}));
-        pulse->setTag(kHintActionTag);
-        candy->runAction(pulse);
+        CandyBaseLayer::showHintPulse(candy);
     }
     if (_tipsHost) _tipsHost->unschedule(kCancelTipsKey);
     _tipsHost = board().candyBaseLayer.get();
@@ -171,8 +163,7 @@ void CandyCorrectMap::displayCandyDispelTips() {
 void CandyCorrectMap::cancelCandyDispelTips(float /*dt*/) {
     for (loom::RefPtr<CandyCell>& candy : _hintCandies) {
         if (!candy) continue;
-        candy->stopActionByTag(kHintActionTag);
-        candy->setScale(1.0f);
+        CandyBaseLayer::stopHintPulse(candy.get());
         candy.reset();
     }
     if (_tipsHost) {

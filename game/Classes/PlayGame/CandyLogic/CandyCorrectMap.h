@@ -24,7 +24,6 @@ public:
     // Idle frames between two hint pulses, and the length of one pulse.
     static constexpr int kHintIdleFrames = 240;
     static constexpr float kHintSeconds = 3.0f;
-    static constexpr int kHintActionTag = 101;
 
     // Frames the board has been idle in the playing state.
     static int idleCounter;

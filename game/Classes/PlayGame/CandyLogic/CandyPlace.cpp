@@ -9,6 +9,7 @@
 #include "PlayGame/CandyLogic/CandyCombination.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandySpecialManager.h"
+#include "PlayGame/CandyLogic/FallPath.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
@@ -155,40 +156,22 @@ void CandyPlace::updateCandySlide() {
 
 // --- column walks -----------------------------------------------------------------------------
 
+FallCell CandyPlace::fallCellAt(CandyIndex index) const {
+    FallCell cell;
+    cell.onBoard = isCellOnBoard(index);
+    cell.closed = isCellClosed(index);
+    cell.candy = cellHasBit(index, MapCellCandy);
+    cell.gapBelow = cellHasBit(index, MapCellGapBelow);
+    cell.gapAbove = cellHasBit(index, MapCellGapAbove);
+    return cell;
+}
+
 int CandyPlace::getMaxDownPos(CandyIndex index) {
-    const int x = index.x;
-    int r = index.y;
-    while (r < kBoardSize) {
-        int j = r;
-        if (cellHasBit(cIndex(x, j), MapCellGapBelow)) {
-            while (!isCellOnBoard(cIndex(x, j + 1))) {
-                ++j;
-                if (j >= kBoardSize) return r;  // nothing below the gap
-            }
-        }
-        CandyIndex below = cIndex(x, j + 1);
-        if (isCellClosed(below) || cellHasBit(below, MapCellCandy)) return r;
-        r = j + 1;
-    }
-    return r;
+    return lowestFallRow(index, [this](CandyIndex at) { return fallCellAt(at); });
 }
 
 int CandyPlace::getMinUpPos(CandyIndex index) {
-    const int x = index.x;
-    int r = index.y;
-    while (r >= 0) {
-        int k = r;
-        if (cellHasBit(cIndex(x, k), MapCellGapAbove)) {
-            while (!isCellOnBoard(cIndex(x, k - 1))) {
-                --k;
-                if (k < 0) return r;  // nothing above the gap
-            }
-        }
-        // Candies do not stop this walk: they are what would fall.
-        if (isCellClosed(cIndex(x, k - 1))) return r;
-        r = k - 1;
-    }
-    return r;
+    return highestFeedRow(index, [this](CandyIndex at) { return fallCellAt(at); });
 }
 
 bool CandyPlace::getCandyDropEnable(CandyIndex index, CandyIndex& target) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CandyCell;
+struct FallCell;
 
 class CandyPlace {
 public:
@@ -36,9 +37,10 @@ public:
     void updateCandySlide();
 
     // The lowest row a fall starting at the index can reach in its column (the index itself is not
-    // tested).
+    // tested): lowestFallRow (FallPath.h) on the board map.
     int getMaxDownPos(CandyIndex index);
-    // The highest row from which a fall could reach the index; candies do not stop this walk.
+    // The highest row from which a fall could reach the index; candies do not stop this walk
+    // (highestFeedRow).
     int getMinUpPos(CandyIndex index);
     // May the candy at the index fall now, and to which cell.
     bool getCandyDropEnable(CandyIndex index, CandyIndex& target);
@@ -73,6 +75,8 @@ private:
     // On the board, free of candies, blockers and locks.
     bool isCellOpen(CandyIndex index) const;
     bool isCellOnBoard(CandyIndex index) const;
+    // What a fall sees of the cell on the board map.
+    FallCell fallCellAt(CandyIndex index) const;
     bool cellHasBit(CandyIndex index, MapCellType bit) const;
     CandyCell* candyAt(CandyIndex index) const;
 

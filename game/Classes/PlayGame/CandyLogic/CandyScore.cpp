@@ -3,29 +3,17 @@
 #include "GameData/MusicMgr.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyLayer/CandyScoreLabel.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyShare.h"
-#include "actions/DelayTime.h"
-#include "actions/FadeOut.h"
-#include "actions/MoveBy.h"
-#include "actions/RemoveSelf.h"
-#include "actions/ScaleTo.h"
-#include "actions/Sequence.h"
 #include "core/NotificationCenter.h"
-#include "render/Label.h"
 
 #include <algorithm>
 
 std::array<int32_t, 3> CandyScore::starScoreNum{};
 
 namespace {
-constexpr float kLabelStartScale = 0.5f;
-constexpr float kLabelGrowTime = 0.2f;
-constexpr float kLabelRiseTime = 1.0f;
-constexpr float kLabelRise = 25;
-constexpr float kLabelFadeDelay = 1.0f;
-constexpr float kLabelFadeTime = 0.2f;
 constexpr int kFirstPraiseCombo = 4;
 constexpr int kHighestPraise = 3;
 }  // namespace
@@ -33,11 +21,6 @@ constexpr int kHighestPraise = 3;
 int CandyScore::praiseLevel(int combo) {
     if (combo < kFirstPraiseCombo) return -1;
     return std::min((combo - kFirstPraiseCombo) / 2, kHighestPraise);
-}
-
-std::string CandyScore::labelFont(CandyColor color) {
-    const int number = isOrdinaryColor(color) ? static_cast<int>(color) : 1;
-    return "fonts/Score" + std::to_string(number) + "/font.fnt";
 }
 
 void CandyScore::addCandyScore(int points, loom::Vec2 pos, CandyColor color) {
@@ -48,39 +31,10 @@ void CandyScore::addCandyScore(int points, loom::Vec2 pos, CandyColor color) {
     loom::NotificationCenter::getInstance().postNotificationInt(kUpdateScore, currentScore);
 }
 
-// The number is built of one label per digit, so that the later digits can be pulled together:
-// the score fonts are wide, and a long number would otherwise spread over several cells.
 void CandyScore::displayCandyScore(int points, loom::Vec2 pos, CandyColor color) {
     CandyManager* mgr = CandyManager::instance;
     if (!mgr || !mgr->candyBaseLayer) return;
-    const std::string text = std::to_string(points);
-    const std::string font = labelFont(color);
-
-    loom::Node* number = loom::Node::create();
-    float x = 0;
-    float height = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        loom::Label* digit = loom::Label::createWithBMFont(font, std::string(1, text[i]));
-        if (!digit) continue;
-        const loom::Size size = digit->getContentSize();
-        digit->setAnchorPoint({0, 0});
-        digit->setPosition(x - kDigitPull * static_cast<float>(i), 0);
-        x += size.width;
-        height = std::max(height, size.height);
-        number->addChild(digit);
-    }
-    const float pulled = kDigitPull * static_cast<float>(text.size() - 1);
-    number->setContentSize(loom::Size(std::max(0.0f, x - pulled), height));
-    number->setAnchorPoint({0.5f, 0.5f});
-    number->setPosition(pos);
-    number->setScale(kLabelStartScale);
-    mgr->candyBaseLayer->addChild(number, kLabelZ);
-
-    number->runAction(loom::Sequence::create({loom::ScaleTo::create(kLabelGrowTime, 1.0f),
-                                              loom::MoveBy::create(kLabelRiseTime, loom::Vec2(0, kLabelRise)),
-                                              loom::RemoveSelf::create()}));
-    number->runAction(
-        loom::Sequence::create({loom::DelayTime::create(kLabelFadeDelay), loom::FadeOut::create(kLabelFadeTime)}));
+    CandyScoreLabel::show(*mgr->candyBaseLayer, CandyBaseLayer::kScoreLabelZ, points, pos, color);
 }
 
 void CandyScore::increaseComboNumber() {

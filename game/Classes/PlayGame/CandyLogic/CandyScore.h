@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 class CandyScore {
 public:
@@ -17,15 +16,8 @@ public:
     static std::array<int32_t, 3> starScoreNum;
 
     static constexpr const char* kUpdateScore = "CandyUpdateScore";
-    static constexpr int kLabelZ = 12;
-    static constexpr float kDigitPull = 8;  // each later digit moves this much further left
-
-    // Points of a match of n candies at a combo count (n counts a crossing match's cells once).
-    static int32_t matchPoints(int n, int combo) { return n * (10 * (n - 3) + 20) * (combo + 1); }
     // The praise a cascade of `combo` clears earns: -1 for none, else 0..3.
     static int praiseLevel(int combo);
-    // The font of a label in a candy's colour.
-    static std::string labelFont(CandyColor color);
 
     CandyScore() = default;
     CandyScore(const CandyScore&) = delete;
@@ -34,7 +26,7 @@ public:
     // Awards points (nothing below 1): adds them to the score (and to the accumulated total while
     // accumulating), shows the label and posts the new score.
     void addCandyScore(int points, loom::Vec2 pos, CandyColor color);
-    // The floating label of an award, on the board layer.
+    // The floating label of an award, on the board layer (CandyScoreLabel).
     void displayCandyScore(int points, loom::Vec2 pos, CandyColor color);
     int getCurrentScore() const { return currentScore; }
     int getComboNumber() const { return comboNumber; }

@@ -13,9 +13,6 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
-#include "actions/CallFunc.h"
-#include "actions/DelayTime.h"
-#include "actions/Sequence.h"
 #include "core/RefPtr.h"
 
 #include <vector>
@@ -150,12 +147,11 @@ bool CandySpecialManager::stripeDispelCandyDelay(CandyIndex index, float delay) 
         return false;
     }
     const uint32_t packed = packStripeCell(index);
-    b.candyBaseLayer->runAction(loom::Sequence::create({loom::DelayTime::create(delay), loom::CallFunc::create([packed] {
-                                                            // The level may have ended meanwhile.
-                                                            if (!CandyManager::hasInstance()) return;
-                                                            board().candySpecialManager->stripeDispelEmptyCallBack(
-                                                                board().candyBaseLayer.get(), packed);
-                                                        })}));
+    b.candyBaseLayer->runAfter(delay, [packed] {
+        // The level may have ended meanwhile.
+        if (!CandyManager::hasInstance()) return;
+        board().candySpecialManager->stripeDispelEmptyCallBack(board().candyBaseLayer.get(), packed);
+    });
     return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "GameData/MusicMgr.h"
 #include "GameData/SoundId.h"
-#include "GameData/XmlDataMgr.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
 #include "PlayGame/CandyElement/CandyIngredients.h"
 #include "PlayGame/CandyElement/CandyJelly.h"
@@ -12,36 +11,15 @@
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyShare.h"
-#include "actions/CallFunc.h"
-#include "actions/DelayTime.h"
-#include "actions/EaseCurve.h"
-#include "actions/MoveTo.h"
-#include "actions/RemoveSelf.h"
-#include "actions/Sequence.h"
-#include "core/Director.h"
-#include "render/Label.h"
-#include "render/Layer.h"
-#include "render/Scale9Sprite.h"
-#include "render/Sprite.h"
+
+#include <optional>
+#include <string>
 
 CandyTarget* CandyTarget::currentTarget = nullptr;
 
 namespace {
-constexpr const char* kBannerPicture = "Image/CandyGame/Others/tck_tsk9g.png";
-constexpr const char* kTipsPicture = "Image/CandyGame/Others/CandyTargetTips.png";
 constexpr const char* kJellyPicture = "Image/CandyGame/CollectType/CollectJelly.png";
-constexpr const char* kTipsFont = "fonts/DejaVuSans.ttf";
-constexpr const char* kScoreAtlas = "Image/NumLabel/CommonNumLabel.png";
-constexpr int kScoreGlyphWidth = 29;
-constexpr int kScoreGlyphHeight = 35;
-constexpr int kScoreFirstChar = '0';
-constexpr float kTipsFontSize = 28;
-const loom::Vec2 kTipsPicturePos(100, 200);
-
-constexpr float kSlideInDelay = 0.1f;
-constexpr float kSlideTime = 0.5f;
-constexpr float kShowTime = 2.0f;
-constexpr float kItemFlightTime = 0.5f;
+constexpr int kMaxItems = CandyTargetIntro::kMaxItems;
 
 CandyManager* board() { return CandyManager::instance; }
 
@@ -51,13 +29,6 @@ std::string fruitPicture(int kind) {
 
 std::string collectPicture(int type) {
     return "Image/CandyGame/CollectType/CollectType" + std::to_string(type) + ".png";
-}
-
-// The middle of the screen: the design is 720 units wide and as high as the window's shape makes it.
-loom::Vec2 screenMiddle() {
-    const loom::Size win = loom::Director::getInstance().getWinSize();
-    const float height = win.width > 0 ? win.height / win.width * 720.0f : 1280.0f;
-    return {360.0f, height / 2};
 }
 
 bool scoreReached() {
@@ -111,21 +82,6 @@ int CandyTarget::getLosingTarget() const {
 
 int CandyTarget::getCandyTarget() const { return getReachingTarget() ? TargetReached : getLosingTarget(); }
 
-CandyTarget::Layout CandyTarget::readLayout() {
-    const XmlDataMgr& data = *XmlDataMgr::getInstance();
-    auto number = [&data](int index) { return data.getXmlData(index, XmlDataMgr::BlockOthers); };
-    Layout l;
-    l.originX = number(0);
-    l.originY = number(1);
-    l.itemX = number(2);
-    l.itemY = number(3);
-    l.itemOffset = number(4);
-    l.tipsX = number(5);
-    l.tipsY = number(6);
-    l.tips = data.getTargetTips();
-    return l;
-}
-
 std::vector<CandyTarget::Item> CandyTarget::goalItems() {
     std::vector<Item> out;
     switch (CandyManager::gameMode) {
@@ -148,91 +104,38 @@ std::vector<CandyTarget::Item> CandyTarget::goalItems() {
     return out;
 }
 
-loom::Node* CandyTarget::makeScoreLabel() {
-    loom::Label* label = loom::Label::createWithCharMap(kScoreAtlas, kScoreGlyphWidth, kScoreGlyphHeight, kScoreFirstChar);
-    if (!label) return nullptr;
-    label->setString(std::to_string(CandyScore::starScoreNum[0]));
-    label->setAnchorPoint({0.5f, 0.5f});
-    return label;
-}
-
-void CandyTarget::addItems(const Layout& layout) {
-    items = goalItems();
-    const float offset = static_cast<float>(layout.itemOffset);
-    // The row of items is centred on the item position.
-    float x = static_cast<float>(layout.itemX) - offset * static_cast<float>(static_cast<int>(items.size()) - 1) / 2;
-    for (Item& item : items) {
-        loom::Node* node = item.picture.empty() ? makeScoreLabel() : loom::Sprite::create(item.picture);
-        if (!node) node = loom::Node::create();  // a missing picture keeps its place in the row
-        node->setPosition(x, static_cast<float>(layout.itemY));
-        banner->addChild(node);
-        item.node = node;
-        x += offset;
-    }
-}
-
 void CandyTarget::createTargetBg() {
     removeIntroNodes();
-    loom::Layer* root = CandyManager::currentLayer;
-    if (!root) return;
-    const Layout layout = readLayout();
-    loom::Scale9Sprite* bg = loom::Scale9Sprite::create(kBannerPicture);
-    if (!bg) bg = loom::Scale9Sprite::create();
-    bg->setContentSize(loom::Size(kBannerWidth, kBannerHeight));
-    banner = bg;
-    if (loom::Sprite* tips = loom::Sprite::create(kTipsPicture)) {
-        tips->setPosition(kTipsPicturePos);
-        bg->addChild(tips);
-    }
-    root->addChild(bg, kBannerZ, kBannerTag);
-    if (loom::Label* text = loom::Label::createWithTTF(layout.tips, kTipsFont, kTipsFontSize)) {
-        text->setPosition(static_cast<float>(layout.tipsX), static_cast<float>(layout.tipsY));
-        bg->addChild(text);
-    }
-    addItems(layout);
-    origin = loom::Vec2(static_cast<float>(layout.originX), static_cast<float>(layout.originY));
-    bannerSize = bg->getContentSize();
-    bg->setPosition(origin);
+    if (loom::Layer* root = CandyManager::currentLayer) intro.build(*root, goalItems(), CandyScore::starScoreNum[0]);
 }
 
 void CandyTarget::slideInTarget() {
     createTargetBg();
-    if (!banner) {
+    if (!intro.getBanner()) {
         // No play layer to show it on: the intro has nothing to wait for.
         displayTargetItemCb(nullptr, nullptr);
         return;
     }
     MusicMgr::getInstance()->playMusic(SoundSlideIn);
-    banner->runAction(loom::Sequence::create({
-        loom::DelayTime::create(kSlideInDelay),
-        loom::EaseBackOut::create(loom::MoveTo::create(kSlideTime, screenMiddle())),
-        loom::DelayTime::create(kShowTime),
-        loom::CallFunc::create([] {
-            if (currentTarget) currentTarget->slideOutTarget();
-        }),
-    }));
+    intro.slideIn([] {
+        if (currentTarget) currentTarget->slideOutTarget();
+    });
 }
 
 void CandyTarget::slideOutTarget() {
-    if (!banner) return;
+    if (!intro.getBanner()) return;
     displayTargetItem();
     MusicMgr::getInstance()->playMusic(SoundSlideOut);
-    banner->runAction(loom::Sequence::create({
-        loom::EaseBackIn::create(loom::MoveTo::create(kSlideTime, origin)),
-        loom::RemoveSelf::create(),
-    }));
+    intro.slideOut();
 }
 
 void CandyTarget::displayTargetItem() {
-    for (Item& item : items) {
-        if (!item.node) continue;
-        loom::Node* copy = item.picture.empty() ? makeScoreLabel() : loom::Sprite::create(item.picture);
-        if (!copy) copy = loom::Node::create();
-        doTargetItemAction(item.node, copy, item.slot);
+    for (const Item& item : intro.getItems()) {
+        if (item.node) doTargetItemAction(item.node.get(), intro.copyOf(item), item.slot);
     }
     CandyManager* mgr = board();
     if (mgr && mgr->candyShare) {
-        mgr->candyShare->delayCallBack(kItemFlightTime, [] {
+        mgr->candyShare->delayCallBack(CandyTargetIntro::kItemFlightTime, [] {
             if (currentTarget) currentTarget->displayTargetItemCb(nullptr, nullptr);
         });
     }
@@ -240,14 +143,11 @@ void CandyTarget::displayTargetItem() {
 
 void CandyTarget::doTargetItemAction(loom::Node* item, loom::Node* copy, int i) {
     loom::Layer* root = CandyManager::currentLayer;
-    if (!item || !copy || !root || !banner) return;
-    const loom::Vec2 half(bannerSize.width / 2, bannerSize.height / 2);
-    copy->setPosition(item->getPosition() + banner->getPosition() - half);
-    root->addChild(copy, kItemCopyZ, kItemCopyTag + i);
-    item->removeFromParent();
+    if (!root) return;
     CandyManager* mgr = board();
-    const loom::Vec2 slot = mgr && mgr->candyUiLayer ? mgr->candyUiLayer->getTargetItemPos(i) : copy->getPosition();
-    copy->runAction(loom::MoveTo::create(kItemFlightTime, slot));
+    std::optional<loom::Vec2> slot;
+    if (mgr && mgr->candyUiLayer) slot = mgr->candyUiLayer->getTargetItemPos(i);
+    intro.flyItem(*root, item, copy, i, slot);
 }
 
 void CandyTarget::displayTargetItemCb(loom::Node*, void*) {
@@ -258,19 +158,4 @@ void CandyTarget::displayTargetItemCb(loom::Node*, void*) {
     mgr->candyStatesMgr->changeCandyState(CandyManager::gameMode == ModeTime ? StateCountDown : StatePlaying, 0);
 }
 
-void CandyTarget::removeIntroNodes() {
-    if (banner) {
-        banner->stopAllActions();
-        banner->removeFromParent();
-        banner.reset();
-    }
-    items.clear();
-    if (loom::Layer* root = CandyManager::currentLayer) {
-        for (int i = 0; i < kMaxItems; ++i) {
-            if (loom::Node* copy = root->getChildByTag(kItemCopyTag + i)) {
-                copy->stopAllActions();
-                copy->removeFromParent();
-            }
-        }
-    }
-}
+void CandyTarget::removeIntroNodes() { intro.remove(CandyManager::currentLayer); }

@@ -2,15 +2,15 @@
 // The level's goal: whether it has been reached or lost, by game mode, and the banner that
 // shows it at the start of a level. The banner slides into the middle of the screen with the
 // goal text and the goal's items; after two seconds the items fly to their slots in the HUD
-// and play begins (the time mode counts down first).
+// and play begins (the time mode counts down first). This class decides the goal's items and
+// paces the intro; CandyTargetIntro builds and moves the banner's nodes.
 //
 // The play-state machine owns one target and asks getCandyTarget() whenever the board rests
 // in StatePlaying. The newest target is CandyTarget::currentTarget.
+#include "PlayGame/CandyLayer/CandyTargetIntro.h"
 #include "PlayGame/CandyTypes.h"
 #include "core/Geometry.h"
-#include "core/RefPtr.h"
 
-#include <string>
 #include <vector>
 
 namespace loom {
@@ -27,14 +27,6 @@ public:
         TargetTimeUsedUp = 3,
         TargetGoesOn = 4,
     };
-
-    static constexpr int kBannerZ = 4;
-    static constexpr int kBannerTag = 3001;
-    static constexpr int kItemCopyZ = 3001;
-    static constexpr int kItemCopyTag = 3005;  // + the item's number
-    static constexpr int kMaxItems = 3;
-    static constexpr float kBannerWidth = 633;
-    static constexpr float kBannerHeight = 283;
 
     static CandyTarget* currentTarget;
 
@@ -65,35 +57,17 @@ public:
     // Takes the banner and the flying items off the screen and stops their animations.
     void removeIntroNodes();
 
-    // One goal item on the banner: its node, the HUD slot it flies to, and its picture (empty
-    // for the number of the score and time modes).
-    struct Item {
-        loom::RefPtr<loom::Node> node;
-        int slot = 0;
-        std::string picture;
-    };
+    using Item = CandyTargetIntro::Item;
 
     // The banner while the intro runs (null before and after), and the goal items built on it.
-    loom::Node* getBanner() const { return banner.get(); }
-    const std::vector<Item>& getItems() const { return items; }
-    loom::Vec2 getOrigin() const { return origin; }
-    loom::Size getBannerSize() const { return bannerSize; }
+    loom::Node* getBanner() const { return intro.getBanner(); }
+    const std::vector<Item>& getItems() const { return intro.getItems(); }
+    loom::Vec2 getOrigin() const { return intro.getOrigin(); }
+    loom::Size getBannerSize() const { return intro.getBannerSize(); }
 
 private:
-    struct Layout {
-        int originX = 0, originY = 0;
-        int itemX = 0, itemY = 0, itemOffset = 0;
-        int tipsX = 0, tipsY = 0;
-        std::string tips;
-    };
-    static Layout readLayout();
     // The goal's items of the current mode, without their nodes.
     static std::vector<Item> goalItems();
-    void addItems(const Layout& layout);
-    static loom::Node* makeScoreLabel();
 
-    loom::RefPtr<loom::Node> banner;
-    std::vector<Item> items;
-    loom::Vec2 origin;
-    loom::Size bannerSize;
+    CandyTargetIntro intro;
 };

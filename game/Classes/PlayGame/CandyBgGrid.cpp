@@ -1,4 +1,4 @@
-#include "PlayGame/CandyLogic/CandyBgGrid.h"
+#include "PlayGame/CandyBgGrid.h"
 
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyManager.h"

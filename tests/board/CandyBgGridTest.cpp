@@ -1,7 +1,7 @@
 #include "board/support/BoardFixture.h"
 
+#include "PlayGame/CandyBgGrid.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
-#include "PlayGame/CandyLogic/CandyBgGrid.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyShare.h"
 #include "core/Director.h"
