@@ -22,6 +22,11 @@
 
 namespace {
 
+// The game's data on the user's disk: its folder under the XDG data home, and the variable that
+// names another folder instead (the tests give each test program its own).
+constexpr const char* kDataFolderName = "sugarloom";
+constexpr const char* kDataDirEnvironment = "SUGARLOOM_DATA_DIR";
+
 LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     LaunchOptions launch;
     launch.level = o.level;
@@ -104,6 +109,8 @@ int Launcher::readScript(const CommandLineOptions& options, std::optional<loom::
 
 void Launcher::setUpFiles(const CommandLineOptions& options) {
     auto& files = loom::FileUtils::getInstance();
+    files.setApplicationName(kDataFolderName);
+    files.setDataDirEnvironment(kDataDirEnvironment);
     const char* resources = std::getenv("SUGARLOOM_RESOURCES");
     files.setResourceRoot(resources && *resources ? resources : LOOM_RESOURCES_DIR);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
