@@ -55,6 +55,8 @@ public:
     PlayScene() {
         _data = (std::filesystem::temp_directory_path() / "sugarloom-bench-board-XXXXXX").string();
         if (!mkdtemp(_data.data())) _data.clear();
+        loom::FileUtils::getInstance().setApplicationName("sugarloom");
+        loom::FileUtils::getInstance().setDataDirEnvironment("SUGARLOOM_DATA_DIR");
         loom::FileUtils::getInstance().setResourceRoot(LOOM_RESOURCES_DIR);
         if (!_data.empty()) loom::FileUtils::getInstance().setWritablePath(_data);
         loom::AudioEngine::getInstance().useSilent();

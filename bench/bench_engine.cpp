@@ -116,6 +116,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    FileUtils::getInstance().setApplicationName("sugarloom");
+    FileUtils::getInstance().setDataDirEnvironment("SUGARLOOM_DATA_DIR");
     FileUtils::getInstance().setResourceRoot(LOOM_RESOURCES_DIR);
     FileUtils::getInstance().setWritablePath(data);
     AudioEngine::getInstance().useSilent();

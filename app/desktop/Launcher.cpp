@@ -8,19 +8,23 @@
 #include "core/Log.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
+#include "platform/HostSystem.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/InputRecorder.h"
 #include "platform/headless/InputScript.h"
 #include "platform/sdl/SdlWindowHost.h"
 #include "render/TextureCache.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 namespace {
+
+// The game's data on the user's disk: its folder under the XDG data home, and the variable that
+// names another folder instead (the tests give each test program its own).
+constexpr const char* kDataFolderName = "sugarloom";
+constexpr const char* kDataDirEnvironment = "SUGARLOOM_DATA_DIR";
 
 LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     LaunchOptions launch;
@@ -69,7 +73,7 @@ int Launcher::run(const CommandLineOptions& options) {
         RunSession session(options, script ? &*script : nullptr, recorder ? &*recorder : nullptr);
         status = options.headless ? runHeadless(launch, session) : runInWindow(launch, session);
     }
-    SDL_Quit();
+    loom::HostSystem::shutDown();
     return status;
 }
 
@@ -104,6 +108,8 @@ int Launcher::readScript(const CommandLineOptions& options, std::optional<loom::
 
 void Launcher::setUpFiles(const CommandLineOptions& options) {
     auto& files = loom::FileUtils::getInstance();
+    files.setApplicationName(kDataFolderName);
+    files.setDataDirEnvironment(kDataDirEnvironment);
     const char* resources = std::getenv("SUGARLOOM_RESOURCES");
     files.setResourceRoot(resources && *resources ? resources : LOOM_RESOURCES_DIR);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
@@ -111,9 +117,8 @@ void Launcher::setUpFiles(const CommandLineOptions& options) {
 
 int Launcher::runHeadless(const LaunchOptions& launch, RunSession& session) {
     // Nothing below opens a window or a sound device; should any code still start SDL's
-    // video or audio, these drivers make sure it gets neither.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // video or audio, the dummy drivers make sure it gets neither.
+    loom::HostSystem::useHeadlessDrivers();
     loom::AudioEngine::getInstance().useSilent();
 
     int status = 1;

@@ -1,8 +1,8 @@
 #include "core/Director.h"
 
 #include "core/AutoreleasePool.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
-#include "render/Renderer.h"
 
 namespace loom {
 

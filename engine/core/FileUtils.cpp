@@ -49,19 +49,20 @@ std::string FileUtils::resolveSearchPath(const std::string& entry) const {
     return dir;
 }
 
+std::string FileUtils::defaultWritablePath() const {
+    auto variable = [](const std::string& name) -> const char* {
+        const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+        return value && *value ? value : nullptr;
+    };
+    if (const char* dir = variable(_dataDirEnvironment)) return dir;
+    if (const char* xdg = variable("XDG_DATA_HOME")) return std::string(xdg) + "/" + _applicationName;
+    if (const char* home = variable("HOME")) return std::string(home) + "/.local/share/" + _applicationName;
+    return "/tmp/" + _applicationName;
+}
+
 std::string FileUtils::getWritablePath() {
     if (_writablePath.empty()) {
-        std::string dir;
-        if (const char* env = std::getenv("SUGARLOOM_DATA_DIR"); env && *env) {
-            dir = env;
-        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-            dir = std::string(xdg) + "/sugarloom";
-        } else if (const char* home = std::getenv("HOME"); home && *home) {
-            dir = std::string(home) + "/.local/share/sugarloom";
-        } else {
-            dir = "/tmp/sugarloom";
-        }
-        setWritablePath(dir);
+        setWritablePath(defaultWritablePath());
     }
     createDirectory(_writablePath);
     return _writablePath;

@@ -26,9 +26,19 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
+    // Whose data the writable directory holds, given by the program at start-up, before the
+    // writable directory is first asked for: the folder name under the user's data home
+    // ("loom" until given) and the environment variable that names the whole directory
+    // instead (none until given; "" for none).
+    void setApplicationName(const std::string& name) { _applicationName = name; }
+    const std::string& getApplicationName() const { return _applicationName; }
+    void setDataDirEnvironment(const std::string& variable) { _dataDirEnvironment = variable; }
+    const std::string& getDataDirEnvironment() const { return _dataDirEnvironment; }
+
     // The per-user writable directory, absolute and ending in '/' (a relative one is taken from
-    // the working directory). By default the environment variable SUGARLOOM_DATA_DIR, else
-    // $XDG_DATA_HOME/sugarloom, else ~/.local/share/sugarloom. Created on first use.
+    // the working directory). Unless set, the data directory environment variable, else
+    // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, with the application's name. Created on
+    // first use. Setting "" goes back to that default.
     std::string getWritablePath();
     void setWritablePath(const std::string& dir);
 
@@ -61,10 +71,13 @@ public:
 private:
     FileUtils();
     std::string resolveSearchPath(const std::string& entry) const;
+    std::string defaultWritablePath() const;
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    std::string _applicationName = "loom";
+    std::string _dataDirEnvironment;
 };
 
 } // namespace loom

@@ -4,10 +4,10 @@
 // Its randomness is its own (ParticleRandom), never the board's lrand48.
 #include "core/Node.h"
 #include "core/RefPtr.h"
+#include "core/Renderer.h"
 #include "core/Value.h"
 #include "particles/EmitterDefinition.h"
 #include "particles/ParticleRandom.h"
-#include "render/Renderer.h"
 
 #include <string>
 #include <vector>

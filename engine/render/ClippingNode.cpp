@@ -1,8 +1,8 @@
 #include "render/ClippingNode.h"
 
+#include "core/Renderer.h"
 #include "render/DrawNode.h"
 #include "render/RectCover.h"
-#include "render/Renderer.h"
 
 #include <algorithm>
 

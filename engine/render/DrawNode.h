@@ -4,7 +4,7 @@
 // polygon is drawn as the fan from its first point (wrong where the fan leaves the shape).
 // Borders are drawn as a band of borderWidth on each side of every edge.
 #include "core/Node.h"
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 
 #include <vector>
 

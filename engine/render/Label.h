@@ -9,7 +9,7 @@
 // '\n' starts a new line; lines are aligned within the widest line (or the dimensions).
 #include "core/Node.h"
 #include "core/RefPtr.h"
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/Texture.h"
 
 #include <memory>

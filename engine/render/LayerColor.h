@@ -1,7 +1,7 @@
 #pragma once
 // A layer filled with one colour; its alpha is the node's opacity, so fades work on it.
+#include "core/Renderer.h"
 #include "render/Layer.h"
-#include "render/Renderer.h"
 
 namespace loom {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 
 namespace loom {
 

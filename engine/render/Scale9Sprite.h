@@ -5,7 +5,7 @@
 // An empty rectangle means the middle third on each axis. When the node is smaller than
 // the corners together, the corners shrink in proportion.
 #include "core/Node.h"
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/SpriteFrame.h"
 
 #include <string>

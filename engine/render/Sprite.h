@@ -4,7 +4,7 @@
 // Content size is the frame's original size; the four corners are cached in node space and
 // recomputed only when the frame, flip, colour or opacity change.
 #include "core/Node.h"
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/SpriteFrame.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "ui/Layout.h"
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 
 #include <algorithm>
 

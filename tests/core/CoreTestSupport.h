@@ -50,11 +50,15 @@ public:
     FileUtilsState()
         : _root(FileUtils::getInstance().getResourceRoot()),
           _paths(FileUtils::getInstance().getSearchPaths()),
-          _writable(FileUtils::getInstance().getWritablePath()) {}
+          _writable(FileUtils::getInstance().getWritablePath()),
+          _applicationName(FileUtils::getInstance().getApplicationName()),
+          _dataDirEnvironment(FileUtils::getInstance().getDataDirEnvironment()) {}
     ~FileUtilsState() {
         FileUtils::getInstance().setResourceRoot(_root);
         FileUtils::getInstance().setSearchPaths(_paths);
         FileUtils::getInstance().setWritablePath(_writable);
+        FileUtils::getInstance().setApplicationName(_applicationName);
+        FileUtils::getInstance().setDataDirEnvironment(_dataDirEnvironment);
     }
     FileUtilsState(const FileUtilsState&) = delete;
     FileUtilsState& operator=(const FileUtilsState&) = delete;
@@ -63,6 +67,8 @@ private:
     std::string _root;
     std::vector<std::string> _paths;
     std::string _writable;
+    std::string _applicationName;
+    std::string _dataDirEnvironment;
 };
 
 // Collects log lines while alive.

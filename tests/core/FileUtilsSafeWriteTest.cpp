@@ -88,6 +88,44 @@ TEST(FileUtilsSafeWrite, TheWritableFolderIsTheUsersXdgDataFolder) {
     EXPECT_TRUE(fs::is_directory(home.file(".local/share/sugarloom")));
 }
 
+// The engine knows no program's name: the folder is named after the application the program
+// gives ("puzzle"), and only the environment variable it gives moves the folder. HOME is a temporary
+// folder; "/elsewhere" marks the folder a variable names.
+TEST(FileUtilsSafeWrite, TheWritableFolderFollowsTheNamesTheProgramGives) {
+    struct Case {
+        const char* what;
+        const char* variable;       // the one the program gives, "" for none
+        const char* variableValue;  // what it is set to, nullptr for unset
+        const char* xdg;            // XDG_DATA_HOME below HOME, nullptr for unset
+        const char* expected;       // below HOME
+    };
+    const Case cases[] = {
+        {"the name under the XDG data home", "PUZZLE_DATA", nullptr, "xdg", "xdg/puzzle/"},
+        {"the name under ~/.local/share", "PUZZLE_DATA", nullptr, nullptr, ".local/share/puzzle/"},
+        {"the variable given wins", "PUZZLE_DATA", "/elsewhere", "xdg", "elsewhere/"},
+        {"an empty variable counts as unset", "PUZZLE_DATA", "", "xdg", "xdg/puzzle/"},
+        {"no variable given", "", nullptr, nullptr, ".local/share/puzzle/"},
+    };
+    FileUtilsState keep;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir home;
+        EnvSetting homeDir("HOME", home.path().c_str());
+        // The game's own variable is set throughout: it names another program's folder here.
+        EnvSetting gameDir("SUGARLOOM_DATA_DIR", home.file("game").c_str());
+        const std::string value = c.variableValue && *c.variableValue ? home.path() + c.variableValue : "";
+        EnvSetting variable("PUZZLE_DATA", c.variableValue ? value.c_str() : nullptr);
+        const std::string xdg = c.xdg ? home.file(c.xdg) : "";
+        EnvSetting xdgHome("XDG_DATA_HOME", c.xdg ? xdg.c_str() : nullptr);
+        FileUtils& files = FileUtils::getInstance();
+        files.setApplicationName("puzzle");
+        files.setDataDirEnvironment(c.variable);
+        files.setWritablePath("");
+        EXPECT_EQ(files.getWritablePath(), home.file(c.expected));
+        EXPECT_TRUE(fs::is_directory(home.file(c.expected)));
+    }
+}
+
 TEST(FileUtilsSafeWrite, ARelativeWritableFolderIsTakenFromTheWorkingFolder) {
     FileUtilsState keep;
     TempDir dir;

@@ -3,8 +3,8 @@
 #include "core/Node.h"
 #include "core/RefPtr.h"
 #include "core/RefVector.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
-#include "render/Renderer.h"
 
 #include <gtest/gtest.h>
 

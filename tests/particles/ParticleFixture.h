@@ -4,9 +4,9 @@
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "particles/ParticleSystem.h"
-#include "render/Renderer.h"
 #include "render/TextureCache.h"
 
 #include <gtest/gtest.h>

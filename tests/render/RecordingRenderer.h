@@ -1,6 +1,6 @@
 #pragma once
 // A renderer that keeps every call, for tests that look at what nodes send.
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/PageView.h"

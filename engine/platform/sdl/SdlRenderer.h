@@ -9,7 +9,7 @@
 // pixels change. Over SDL's software renderer the triangles are handed over in forms it
 // draws right: straight rectangles split so that SDL copies them texel for texel, other
 // textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 
 #include <array>
 #include <unordered_set>

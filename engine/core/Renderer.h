@@ -1,10 +1,13 @@
 #pragma once
 // What a drawing backend offers the scene graph. Coordinates are design units
 // (720 x 1280, origin bottom left); the backend maps them onto its pixels.
+// It lives in core because the scene graph draws through it (Node::visit, Director::step);
+// the backends (platform/) implement it and the drawing nodes (render/) call it.
 #include "core/Geometry.h"
 
 namespace loom {
 
+// The render room's texture, named here only for the pointer a backend is handed.
 class Texture;
 
 enum class BlendMode {
