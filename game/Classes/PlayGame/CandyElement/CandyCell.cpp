@@ -133,7 +133,7 @@ void CandyCell::addArrows(bool vertical) {
 }
 
 void CandyCell::addCandyMark(CandyCell* cell, CandyColor, CandySpecial s) {
-    if (cell == nullptr) return;
+    LOOM_ASSERT(cell, "a piece marks itself");
     if (s == SpecialVertical || s == SpecialHorizontal) cell->addArrows(s == SpecialVertical);
     if (s == SpecialBomb) {
         cell->runAction(loom::RepeatForever::create(

@@ -12,6 +12,7 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
+#include "core/Assert.h"
 
 #include <algorithm>
 
@@ -318,7 +319,7 @@ bool CandyPlace::getSlideRequireSituation(CandyIndex& index) {
 }
 
 bool CandyPlace::getCandySlideEnable(CandyCell* candy, int direction) {
-    if (!candy) return false;
+    LOOM_ASSERT(candy, "only a resting candy is asked to slide");
     const CandyIndex from = candy->getIndex();
     CandyIndex target = cIndex(from.x + direction, from.y + 1);
     if (!isCellOpen(target)) return false;
