@@ -19,6 +19,7 @@ int cellsOnBoard(const int* cells) {
 }
 
 TEST(AssertDeathTest, FailingAssertLogsConditionMessageAndPlaceThenAborts) {
+    if (!LOOM_ASSERTS) GTEST_SKIP() << "asserts are switched off in this build (LOOM_ASSERTS=OFF)";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string line = "^Assertion failed: cells != nullptr \\(the board must be loaded\\) "
                              ".*tests/core/AssertTest\\.cpp function:cellsOnBoard line:" +
@@ -34,7 +35,7 @@ TEST(Assert, HoldingAssertLogsNothingAndEvaluatesOnce) {
     LOOM_ASSERT(++checks == 1, "evaluated once");
     EXPECT_EQ(cellsOnBoard(&cells), 81);
     loom::setLogSink(nullptr);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(checks, LOOM_ASSERTS ? 1 : 0) << "off, the condition is not evaluated at all";
     EXPECT_TRUE(lines.empty());
 }
 
