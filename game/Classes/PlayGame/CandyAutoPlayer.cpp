@@ -8,6 +8,7 @@
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
 #include "PlayGame/CandyLogic/MoveFinder.h"
 #include "PlayGame/CandyManager.h"
+#include "core/Assert.h"
 
 #include <array>
 
@@ -66,7 +67,8 @@ const char* CandyAutoPlayer::outcomeName(Outcome outcome) {
 }
 
 bool CandyAutoPlayer::isWaitingForPlayer(const CandyManager& board) {
-    if (!board.candyStatesMgr || !board.candyBaseLayer || !board.candyCorrectMap) return false;
+    LOOM_ASSERT(board.candyStatesMgr && board.candyBaseLayer && board.candyCorrectMap,
+                "the driver looks at a fully made board");
     if (!board.candyStatesMgr->isPlayingState(true)) return false;
     if (!board.candyBaseLayer->isTouchAllowed()) return false;
     // The hint search runs on the first idle frame of every rest; until it has, the hint cells
@@ -75,7 +77,7 @@ bool CandyAutoPlayer::isWaitingForPlayer(const CandyManager& board) {
 }
 
 std::optional<CandyAutoPlayer::Swap> CandyAutoPlayer::chooseSwap(const CandyManager& board) {
-    if (!board.candyCorrectMap || !board.candyMapData) return std::nullopt;
+    LOOM_ASSERT(board.candyCorrectMap && board.candyMapData, "the driver looks at a fully made board");
     const BoardSnapshot snapshot = CandyCorrectMap::snapshotBoard();
     if (auto swap = swapOfHint(snapshot, board.candyCorrectMap->getHintCells())) return swap;
     // A search from cell 0 draws nothing from the board's random numbers, so falling back
@@ -89,10 +91,12 @@ void CandyAutoPlayer::afterFrame() {
     ++_frames;
     if (isDone()) return;
     CandyManager* board = CandyManager::instance;
-    if (!board || !board->candyStatesMgr || !board->candyBaseLayer) return;
+    if (!board) return;  // between levels, or before the first
+    LOOM_ASSERT(board->candyStatesMgr && board->candyBaseLayer, "the driver looks at a fully made board");
     _sawBoard = true;
     _level = CandyManager::currentLevel;
-    _score = board->candyScore ? board->candyScore->getCurrentScore() : 0;
+    LOOM_ASSERT(board->candyScore, "the driver looks at a fully made board");
+    _score = board->candyScore->getCurrentScore();
     _movesLeft = CandyMove::moveLimit;
     _state = board->candyStatesMgr->getCurrentState();
 

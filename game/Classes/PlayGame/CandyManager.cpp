@@ -27,6 +27,7 @@
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 #include "PlayGame/PlayGame.h"
+#include "core/Assert.h"
 
 CandyManager* CandyManager::instance = nullptr;
 int CandyManager::currentLevel = 1;
@@ -80,6 +81,10 @@ CandyManager::CandyManager() {
     tell(Event::Create, "CandyEffectLayer");
     candyStatesLayer = CandyStatesLayer::create();
     tell(Event::Create, "CandyStatesLayer");
+    // The components and the per-frame loop use the four layers without asking: they exist
+    // from here until the manager goes.
+    LOOM_ASSERT(candyBaseLayer && candyUiLayer && candyEffectLayer && candyStatesLayer,
+                "the play scene's layers could not be made");
 
     // The map loads the level: everything made after it sees the new level's statics.
     make(candyMapData, "CandyMapData");

@@ -12,6 +12,7 @@
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
 #include "actions/Sequence.h"
+#include "core/Assert.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/NotificationCenter.h"
@@ -98,12 +99,13 @@ bool CandyShare::isTwoIndexNeighbour(CandyIndex a, CandyIndex b) {
 bool CandyShare::getLayerIncludeCandy(CandyCell* cell) const {
     if (cell == nullptr) return false;
     CandyBaseLayer* layer = CandyManager::getInstance()->candyBaseLayer.get();
-    return layer && cell->getParent() == layer->getCandyParent();
+    LOOM_ASSERT(layer, "the board layer lives as long as the board");
+    return cell->getParent() == layer->getCandyParent();
 }
 
 bool CandyShare::getAllCandyStopAction(bool allowBombSecond) const {
     CandyBaseLayer* layer = CandyManager::getInstance()->candyBaseLayer.get();
-    if (!layer) return true;
+    LOOM_ASSERT(layer, "the board layer lives as long as the board");
     for (loom::Node* child : layer->getCandyParent()->getChildren()) {
         auto* cell = dynamic_cast<CandyCell*>(child);
         if (!cell) continue;
@@ -203,6 +205,7 @@ bool CandyShare::isGuideLevel() const {
 }
 
 void CandyShare::delayCallBack(float delay, std::function<void()> callback) {
+    // A board driven without a play scene has no layer to wait on; an empty callback is allowed.
     loom::Layer* layer = CandyManager::currentLayer;
     if (!layer || !callback) return;
     layer->runAction(loom::Sequence::create({loom::DelayTime::create(delay), loom::CallFunc::create(std::move(callback))}));

@@ -8,6 +8,7 @@
 #include "PlayGame/CandyManager.h"
 #include "SelectStage/SelectStage.h"
 #include "actions/Actions.h"
+#include "core/Assert.h"
 #include "core/Director.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
@@ -116,7 +117,8 @@ void StageInfoLayer::layerAppear(float t) {
 }
 
 void StageInfoLayer::layerDisappear(float t) {
-    if (_dimmer) _dimmer->runAction(loom::FadeTo::create(t, 0));
+    LOOM_ASSERT(_dimmer, "the dimmer is made when the dialog appears, in init");
+    _dimmer->runAction(loom::FadeTo::create(t, 0));
     if (_layout) CommonAction::runGetUpAction(_layout.get(), t, loom::Vec2(0, kDialogDrop));
     runAction(loom::Sequence::create({loom::DelayTime::create(t), loom::RemoveSelf::create()}));
 }

@@ -10,6 +10,7 @@
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 #include "actions/Actions.h"
+#include "core/Assert.h"
 #include "core/Log.h"
 #include "render/SpriteFrameCache.h"
 
@@ -132,7 +133,7 @@ void CandyCell::addArrows(bool vertical) {
 }
 
 void CandyCell::addCandyMark(CandyCell* cell, CandyColor, CandySpecial s) {
-    if (cell == nullptr) return;
+    LOOM_ASSERT(cell, "a piece marks itself");
     if (s == SpecialVertical || s == SpecialHorizontal) cell->addArrows(s == SpecialVertical);
     if (s == SpecialBomb) {
         cell->runAction(loom::RepeatForever::create(
@@ -335,7 +336,8 @@ void CandyCell::finishDelayDelete(bool flag) {
     CandyIndex at = index;
     bool licorice = color == ColorLicorice;
     mgr->candyDispel->specialDispelSingleCandy(at, flag);
-    if (licorice && mgr->candyEffectLayer) mgr->candyEffectLayer->displayBreakLicorices(at);
+    LOOM_ASSERT(mgr->candyEffectLayer, "the board's effect layer lives as long as the board");
+    if (licorice) mgr->candyEffectLayer->displayBreakLicorices(at);
 }
 
 CandyCell* CandyCell::changeCandySpecial(CandySpecial newSpecial, bool showEffect) {
@@ -354,8 +356,9 @@ CandyCell* CandyCell::changeCandySpecial(CandySpecial newSpecial, bool showEffec
 
 void CandyCell::displayNewSpecialEffect() {
     CandyManager* mgr = manager();
-    CandyEffectLayer* effects = mgr ? mgr->candyEffectLayer.get() : nullptr;
-    if (!effects) return;
+    if (!mgr) return;  // a piece made without a level in play shows nothing
+    CandyEffectLayer* effects = mgr->candyEffectLayer.get();
+    LOOM_ASSERT(effects, "the board's effect layer lives as long as the board");
     if (isStriped(special)) {
         effects->displayRouleteeMakeStrip(index);
         MusicMgr::getInstance()->playMusic(SoundNewStrip);
@@ -371,6 +374,8 @@ void CandyCell::displayNewSpecialEffect() {
 void CandyCell::removeFromArray() {
     CandyManager* mgr = manager();
     if (!mgr) return;
+    // The manager takes its components down one by one: a piece let go meanwhile (from the
+    // reshuffle pool, say) finds some of them gone already.
     if (mgr->candySpecialManager) mgr->candySpecialManager->removeActivedSpecial(this);
     if (mgr->candyPlace) mgr->candyPlace->removeCandyFromDropArray(this);
     if (mgr->candyDispel) mgr->candyDispel->removeCandyFromChangeArray(this);
@@ -393,7 +398,8 @@ void CandyCell::destroyCandy() {
 
 CandyCell* CandyCell::getRandomNormalCandy() {
     CandyManager* mgr = manager();
-    if (!mgr || !mgr->candyBaseLayer) return nullptr;
+    if (!mgr) return nullptr;
+    LOOM_ASSERT(mgr->candyBaseLayer, "the board layer lives as long as the board");
     const auto& children = mgr->candyBaseLayer->getCandyParent()->getChildren();
     long count = static_cast<long>(children.size());
     if (count == 0) return nullptr;

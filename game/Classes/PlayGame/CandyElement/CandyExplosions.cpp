@@ -9,6 +9,7 @@
 #include "actions/Actions.h"
 #include "actions/Animate.h"
 #include "actions/Animation.h"
+#include "core/Assert.h"
 #include "render/SpriteFrameCache.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ std::string digitFrame(int digit) {
 template <class Visit>
 void forEachBomb(Visit visit) {
     CandyManager* b = CandyManager::instance;
-    if (!b || !b->candyBaseLayer) return;
+    if (!b) return;  // no level in play: no bombs
+    LOOM_ASSERT(b->candyBaseLayer, "the board layer lives as long as the board");
     // The visits change the bombs' own children only, never the container.
     for (loom::Node* child : b->candyBaseLayer->getCandyParent()->getChildren()) {
         auto* piece = dynamic_cast<CandyCell*>(child);
@@ -111,7 +113,7 @@ void CandyExplosions::decreaseExplosionsSpawn() {
 }
 
 void CandyExplosions::setCandyExplosionTime(CandyCell* cell, int turns) {
-    if (!cell) return;
+    LOOM_ASSERT(cell, "a countdown needs its bomb");
     cell->setExplosionTime(turns);
     cell->removeChildByTag(kTensTag);
     cell->removeChildByTag(kUnitsTag);
@@ -135,7 +137,8 @@ void CandyExplosions::setCandyExplosionTime(CandyCell* cell, int turns) {
 }
 
 void CandyExplosions::addExplosionsAnimation(CandyCell* cell) {
-    if (!cell || cell->getChildByTag(kWarningTag)) return;
+    LOOM_ASSERT(cell, "a warning needs its bomb");
+    if (cell->getChildByTag(kWarningTag)) return;
     std::vector<loom::SpriteFrame*> frames;
     auto& cache = loom::SpriteFrameCache::getInstance();
     for (int i = 0; i < kWarningFrames; ++i) {
@@ -161,7 +164,9 @@ CandyCell* CandyExplosions::getExplosionsCandy() const {
 
 bool CandyExplosions::isReadyToExplode() {
     CandyManager* b = CandyManager::instance;
-    return b && b->candyExplosions && b->candyExplosions->getExplosionsCandy() != nullptr;
+    if (!b) return false;  // no level in play
+    LOOM_ASSERT(b->candyExplosions, "the bombs' keeper lives as long as the board");
+    return b->candyExplosions->getExplosionsCandy() != nullptr;
 }
 
 int CandyExplosions::getCurrentExplosionsNum() {

@@ -9,6 +9,7 @@
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
 #include "actions/Actions.h"
+#include "core/Assert.h"
 #include "core/NotificationCenter.h"
 #include "render/Sprite.h"
 
@@ -77,7 +78,7 @@ void CandyIngredients::createIngredientsWithMapData() {
 void CandyIngredients::createExitWithMapData() {
     if (!isIngredientMode()) return;
     CandyManager& b = board();
-    if (!b.candyEffectLayer) return;
+    LOOM_ASSERT(b.candyEffectLayer, "the board's effect layer is made with the board");
     for (int y = 0; y < kBoardSize; ++y) {
         for (int x = 0; x < kBoardSize; ++x) {
             const CandyIndex at = cIndex(x, y);
@@ -152,7 +153,8 @@ void CandyIngredients::updateIngredients() {
             piece->runCandyDeleteAction();
             ++ingredientNumDropDone[static_cast<std::size_t>(kind)];
             --onBoard[static_cast<std::size_t>(kind)];
-            if (b.candyEffectLayer) b.candyEffectLayer->displayCollectAction(at, kind);
+            LOOM_ASSERT(b.candyEffectLayer, "the board's effect layer is made with the board");
+            b.candyEffectLayer->displayCollectAction(at, kind);
             b.candyScore->addCandyScore(kCollectPoints, pos, colour);
             loom::NotificationCenter::getInstance().postNotification(kUpdateTarget);
         }

@@ -6,6 +6,7 @@
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
+#include "core/Assert.h"
 
 int32_t CandyLicorices::licoriceMax = 0;
 int32_t CandyLicorices::licoriceSpawn = 0;
@@ -46,7 +47,8 @@ bool CandyLicorices::isNeedToCreateNewLicorice() const {
 
 int CandyLicorices::getCurrentLicoricesNum() {
     CandyManager* b = CandyManager::instance;
-    if (!b || !b->candyBaseLayer) return 0;
+    if (!b) return 0;  // no level in play
+    LOOM_ASSERT(b->candyBaseLayer, "the board layer lives as long as the board");
     int count = 0;
     for (loom::Node* child : b->candyBaseLayer->getCandyParent()->getChildren()) {
         const auto* piece = dynamic_cast<const CandyCell*>(child);
@@ -61,7 +63,8 @@ void CandyLicorices::removeLicorice(CandyIndex index) {
     // A licorice still falling, or already breaking, is left alone.
     if (!piece || piece->getColor() != ColorLicorice || !piece->getCandyStates(CellStateIdle)) return;
     piece->runCandyDeleteAction();
-    if (b.candyEffectLayer) b.candyEffectLayer->displayBreakLicorices(index);
+    LOOM_ASSERT(b.candyEffectLayer, "the board's effect layer lives as long as the board");
+    b.candyEffectLayer->displayBreakLicorices(index);
     MusicMgr::getInstance()->playMusic(SoundDestroyLicorice);
 }
 

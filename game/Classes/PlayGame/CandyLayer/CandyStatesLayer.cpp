@@ -15,6 +15,7 @@
 #include "PlayGame/CandyShare.h"
 #include "SelectStage/StageInfoLayer.h"
 #include "actions/Actions.h"
+#include "core/Assert.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
@@ -172,7 +173,8 @@ void CandyStatesLayer::createWinUI() {
     loom::ui::Widget* dialog = _winDialog.get();
     if (!dialog) return;
     CandyManager* mgr = CandyManager::instance;
-    const int score = mgr && mgr->candyScore ? mgr->candyScore->getCurrentScore() : 0;
+    LOOM_ASSERT(!mgr || mgr->candyScore, "the score keeper lives as long as the board");
+    const int score = mgr ? mgr->candyScore->getCurrentScore() : 0;
     setAtlasText(find(find(dialog, "scoreImage"), "scoreLabel"), std::to_string(score));
     setAtlasText(find(dialog, "levelLabel"), std::to_string(CandyManager::currentLevel));
 
@@ -232,8 +234,9 @@ void CandyStatesLayer::addRewardImage(loom::ui::Widget* dialog) {
 
 void CandyStatesLayer::displayLightStar() {
     CandyManager* mgr = CandyManager::instance;
-    if (!mgr || !mgr->candyShare) return;
-    const int score = mgr->candyScore ? mgr->candyScore->getCurrentScore() : 0;
+    if (!mgr) return;  // a dialog shown without a level in play lights no star
+    LOOM_ASSERT(mgr->candyShare && mgr->candyScore, "the board's parts live as long as the board");
+    const int score = mgr->candyScore->getCurrentScore();
     for (size_t i = 0; i < _starImages.size(); ++i) {
         loom::RefPtr<loom::ui::ImageView> star = _starImages[i];
         if (!star) continue;
@@ -327,9 +330,10 @@ void CandyStatesLayer::reLive() {
             CandyMove::moveLimit = record->moveLimit;
         }
     }
-    if (mgr->candyUiLayer) mgr->candyUiLayer->initStepNum();
+    LOOM_ASSERT(mgr->candyUiLayer && mgr->candyStatesMgr, "the board's parts live as long as the board");
+    mgr->candyUiLayer->initStepNum();
     layerDisappear(kDialogTime);
-    if (mgr->candyStatesMgr) mgr->candyStatesMgr->changeCandyState(StatePlaying, kDialogTime);
+    mgr->candyStatesMgr->changeCandyState(StatePlaying, kDialogTime);
     MusicMgr::getInstance()->playMusic(kMusicPlaying);
 }
 

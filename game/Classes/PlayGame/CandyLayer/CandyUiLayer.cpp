@@ -23,6 +23,7 @@
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Spawn.h"
+#include "core/Assert.h"
 #include "core/Director.h"
 #include "core/Integer.h"
 #include "core/Log.h"
@@ -241,6 +242,7 @@ bool CandyUiLayer::initScoreStarPos() {
 }
 
 bool CandyUiLayer::initStepNum() {
+    // Also called again by the lose dialog's retry, on a HUD whose layout may have failed.
     if (!w.topFrame) return false;
     w.stepImage = seek<ImageView>(w.topFrame, "stepImage");
     w.stepLabel = w.stepImage ? seek<TextAtlas>(w.stepImage, "stepLabel") : nullptr;
@@ -249,7 +251,8 @@ bool CandyUiLayer::initStepNum() {
     if (CandyManager::gameMode == ModeTime) w.stepImage->loadTexture(kTimePicture);
     w.levelLabel->setString(std::to_string(CandyManager::currentLevel));
     CandyManager* mgr = board();
-    setStepNum(mgr && mgr->candyMove ? mgr->candyMove->getCurrentStep() : 0);
+    LOOM_ASSERT(!mgr || mgr->candyMove, "the move counter lives as long as the board");
+    setStepNum(mgr ? mgr->candyMove->getCurrentStep() : 0);
     return true;
 }
 
@@ -326,7 +329,7 @@ void CandyUiLayer::runNumberChange(const std::string& text) {
 // --- the target panel ---
 
 bool CandyUiLayer::initTargetItem() {
-    if (!w.topFrame) return false;
+    LOOM_ASSERT(w.topFrame, "the target panel is built after the top frame");
     switch (CandyManager::gameMode) {
     case ModeScore:
     case ModeTime: initScoreTarget(); break;
@@ -423,7 +426,8 @@ void CandyUiLayer::seTargetNum() {
         break;
     case ModeJelly: {
         CandyManager* mgr = board();
-        if (mgr && mgr->candyJelly) showTargetCount(w.jellyLabel, mgr->candyJelly->getCandyJellyRemainNum(), true);
+        LOOM_ASSERT(!mgr || mgr->candyJelly, "the jelly keeper lives as long as the board");
+        if (mgr) showTargetCount(w.jellyLabel, mgr->candyJelly->getCandyJellyRemainNum(), true);
         break;
     }
     default: break;
@@ -509,7 +513,7 @@ bool CandyUiLayer::initPropButtton() {
     for (int i = 0; i < kPropButtonCount; ++i) {
         const size_t n = idx(i);
         Button* button = w.propButtons[n];
-        if (!button) return false;
+        LOOM_ASSERT(button, "the prop buttons are found before they are set up");
         w.propTypes[n] = kPropTypes[n];
         // Extra moves make no sense against the clock, extra seconds none against a move limit.
         w.buttonEnabled[n] = i == 3 ? !timeMode : i == 4 ? timeMode : true;
@@ -559,14 +563,14 @@ void CandyUiLayer::updatePropNum() {
 
 void CandyUiLayer::uiLayerTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
     auto* widget = dynamic_cast<Widget*>(sender);
-    if (!widget) return;
+    LOOM_ASSERT(widget, "only the HUD's own buttons report here");
     if (type == loom::ui::TouchEventType::Began) {
         MusicMgr::getInstance()->playMusic(kButtonSound);
         return;
     }
     if (type != loom::ui::TouchEventType::Ended) return;
     CandyStatesMgr* states = playStates();
-    if (!states) return;
+    if (!states) return;  // a HUD shown without a level in play
     const int tag = widget->getTag();
     if (tag >= kFirstPropTag && tag < kFirstPropTag + kPropButtonCount) {
         if (states->isPlayingState(true) || states->isUsingPropState()) uiButtonUseProp(tag - kFirstPropTag);
@@ -578,7 +582,10 @@ void CandyUiLayer::uiLayerTouchEvent(loom::Ref* sender, loom::ui::TouchEventType
 bool CandyUiLayer::uiButtonUseProp(int button) {
     CandyManager* mgr = board();
     if (!inRange(button) || !w.buttonEnabled[idx(button)]) return false;
-    if (!mgr || !mgr->candyShare || !mgr->candyStatesMgr || !mgr->candyShare->getCandyIdleStable()) return false;
+    if (!mgr) return false;  // no level in play
+    LOOM_ASSERT(mgr->candyShare && mgr->candyStatesMgr && mgr->candyEffectLayer,
+                "the board's parts live as long as the board");
+    if (!mgr->candyShare->getCandyIdleStable()) return false;
     CandyStatesMgr& states = *mgr->candyStatesMgr;
     if (states.isUsingPropState()) {
         // Once the board has taken its cell the strike is on its way and will end the use
@@ -597,7 +604,7 @@ bool CandyUiLayer::uiButtonUseProp(int button) {
     case UserInfo::PropMoreTime:
         profile.changePropNum(selectedPropType, -1);
         states.changeCandyState(StateMoreSteps, 0);
-        if (mgr->candyEffectLayer) mgr->candyEffectLayer->displayPropMoreStep();
+        mgr->candyEffectLayer->displayPropMoreStep();
         break;
     case UserInfo::PropColorfulIn: {
         // Paid for only when there is a candy to turn.
@@ -610,7 +617,7 @@ bool CandyUiLayer::uiButtonUseProp(int button) {
     case UserInfo::PropResort:
         profile.changePropNum(selectedPropType, -1);
         MusicMgr::getInstance()->playMusic(kResortSound);
-        if (mgr->candyEffectLayer) mgr->candyEffectLayer->showResortTips();
+        mgr->candyEffectLayer->showResortTips();
         states.changeCandyState(StateResort, kResortDelay);
         break;
     default: {
@@ -669,7 +676,8 @@ void CandyUiLayer::finishUseProp(loom::Ref* marker) {
 void CandyUiLayer::doUiAnimation() {
     if (w.topFrame) CommonAction::runMoveAction(w.topFrame, 0.5f, loom::Vec2(0, 200));
     CandyManager* mgr = board();
-    if (mgr && mgr->candyBaseLayer) {
+    LOOM_ASSERT(!mgr || (mgr->candyBaseLayer && mgr->candyShare), "the board's parts live as long as the board");
+    if (mgr) {
         if (loom::Node* grid = mgr->candyBaseLayer->getChildByTag(CandyBgGrid::kGridTag)) {
             grid->setOpacity(0);
             grid->runAction(loom::FadeIn::create(0.5f));
@@ -685,7 +693,7 @@ void CandyUiLayer::doUiAnimation() {
         if (states && states->getCurrentState() == StateUiIntro) states->setCurrentState(StateTargetIntro);
     };
     // The delay runs on the play layer; without one there is nothing to wait for.
-    if (mgr && mgr->candyShare && CandyManager::currentLayer) {
+    if (mgr && CandyManager::currentLayer) {
         mgr->candyShare->delayCallBack(kIntroTime, toBanner);
     } else {
         toBanner();

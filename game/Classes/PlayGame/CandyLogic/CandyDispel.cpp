@@ -12,6 +12,7 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
+#include "core/Assert.h"
 
 namespace {
 
@@ -99,13 +100,15 @@ void CandyDispel::removeRedundantDispel() {
 }
 
 bool CandyDispel::isDispelContainsDispel(CandyDispelCell* outer, CandyDispelCell* inner) {
-    return outer && inner && outer->contains(*inner);
+    LOOM_ASSERT(outer && inner, "only found matches are compared");
+    return outer->contains(*inner);
 }
 
 void CandyDispel::getNewBornSpecialCandy(CandyDispelCell* dispel, NewBornCandy& newBorn) {
     newBorn.valid = false;
-    const CandyCell* centre = dispel ? map().getCandyByIndex(dispel->centre()) : nullptr;
-    if (!centre) return;
+    LOOM_ASSERT(dispel, "a new special needs the match that makes it");
+    const CandyCell* centre = map().getCandyByIndex(dispel->centre());
+    if (!centre) return;  // the centre candy went before the match's turn
     newBorn.color = centre->getColor();
     newBorn.special = dispel->bornSpecial();
     if (newBorn.special == SpecialNone) return;
@@ -145,7 +148,7 @@ void CandyDispel::clearLine(const std::vector<CandyIndex>& cells, const NewBornC
 }
 
 void CandyDispel::doNormalDispel(CandyDispelCell* dispel, NewBornCandy* newBorn) {
-    if (!dispel) return;
+    LOOM_ASSERT(dispel, "only a found match is cleared");
     clearLine(dispel->rowCells(), newBorn);
     clearLine(dispel->columnCells(), newBorn);
 
@@ -165,7 +168,7 @@ void CandyDispel::resetDispelNum() {
 }
 
 void CandyDispel::normalDispelCandy(CandyCell* cell) {
-    if (!cell) return;
+    LOOM_ASSERT(cell, "a matched candy is cleared, not an empty cell");
     const CandyIndex at = cell->getIndex();
     // The jelly under a matched candy is hit even when the candy itself is locked.
     if (board().candyJelly->removeCandyJellyOne(at, false)) ++_jellyNum;

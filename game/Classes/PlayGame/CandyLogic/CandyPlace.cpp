@@ -13,6 +13,7 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
+#include "core/Assert.h"
 
 #include <algorithm>
 
@@ -301,7 +302,7 @@ bool CandyPlace::getSlideRequireSituation(CandyIndex& index) {
 }
 
 bool CandyPlace::getCandySlideEnable(CandyCell* candy, int direction) {
-    if (!candy) return false;
+    LOOM_ASSERT(candy, "only a resting candy is asked to slide");
     const CandyIndex from = candy->getIndex();
     CandyIndex target = cIndex(from.x + direction, from.y + 1);
     if (!isCellOpen(target)) return false;

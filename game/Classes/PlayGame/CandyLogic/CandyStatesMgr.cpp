@@ -14,6 +14,7 @@
 #include "PlayGame/CandyLogic/CandyTarget.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyShare.h"
+#include "core/Assert.h"
 #include "core/NotificationCenter.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ void CandyStatesMgr::updateCandyState(float dt) {
     enteringDelay = std::max(0.0f, enteringDelay - dt);
     if (enteringDelay > 0) return;
     CandyManager* mgr = board();
-    if (!mgr || !mgr->candyShare || !mgr->candyShare->getCandyIdleStable()) return;
+    LOOM_ASSERT(mgr && mgr->candyShare, "the state machine runs inside a running board");
+    if (!mgr->candyShare->getCandyIdleStable()) return;
     if (pending) {
         changeDelay -= dt;
         if (changeDelay >= 0) return;
@@ -122,7 +124,7 @@ void CandyStatesMgr::setCurrentState(CandyStatesType state) {
 
 void CandyStatesMgr::enterState(CandyStatesType state) {
     CandyManager* mgr = board();
-    if (!mgr) return;
+    LOOM_ASSERT(mgr, "the play states are entered inside a running board");
     MusicMgr& music = *MusicMgr::getInstance();
     switch (state) {
     case StateBonusStart:
@@ -182,7 +184,8 @@ void CandyStatesMgr::finishDisplayState() {
     // Only a result frame can be ended: a late touch must not decide the level a second time.
     if (currentState < StateWinFrame || currentState > StateFailBomb) return;
     CandyManager* mgr = board();
-    if (mgr && mgr->candyEffectLayer) mgr->candyEffectLayer->finishGameResultFrame(nullptr);
+    LOOM_ASSERT(mgr && mgr->candyEffectLayer, "a result frame is shown inside a running board");
+    mgr->candyEffectLayer->finishGameResultFrame(nullptr);
 }
 
 bool CandyStatesMgr::getResonableAddStep() const {
