@@ -55,7 +55,7 @@ std::vector<CandyIndex> allEmptyCells(const BoardSnapshot& board) {
     return StartFiller::fillOrder([&board](CandyIndex c) { return board.at(c).exists && !board.at(c).candy; });
 }
 
-// ---- starting fill ----
+// --- starting fill ---
 
 TEST(StartFill, FullBoardsNeverHoldAReadyMatch) {
     for (int colours : {3, 4, 6}) {
@@ -137,7 +137,7 @@ TEST(StartFill, ACellNoColourCanTakeEndsTheSearchAndIsReported) {
     EXPECT_TRUE(board.at(cIndex(2, 0)).candy);
 }
 
-// ---- move search ----
+// --- move search ---
 
 TEST(MoveSearch, FindsTheOnlyMoveOfAFixtureFromEveryStart) {
     const BoardSnapshot board = rulesBoard(kOneMoveBoard);
@@ -216,7 +216,7 @@ TEST(MoveSearch, HintCellsAreTheTwoRunCellsBesideTheLandingCell) {
     }
 }
 
-// ---- reshuffle ----
+// --- reshuffle ---
 
 struct Reshuffle {
     BoardSnapshot board;
@@ -392,7 +392,7 @@ TEST(Reshuffle, ColourCountsAreSortedLargestFirst) {
     for (size_t i = 3; i < counts.size(); ++i) EXPECT_EQ(counts[i].count, 0);
 }
 
-// ---- on a real play scene ----
+// --- on a real play scene ---
 
 class CandyCorrectMapBoard : public BoardFixture {
 protected:

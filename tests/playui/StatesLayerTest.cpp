@@ -34,7 +34,7 @@ protected:
     }
 };
 
-// --- coming and going ----------------------------------------------------------------------
+// --- coming and going ---
 
 struct AppearCase {
     const char* name;
@@ -154,7 +154,7 @@ TEST_F(StatesLayerTest, ReplayOpensTheStageInfoDialogOfThisLevelOverThePauseDial
     EXPECT_EQ(states().getCurrentState(), StatePause);
 }
 
-// --- the win dialog --------------------------------------------------------------------------
+// --- the win dialog ---
 
 TEST_F(StatesLayerTest, TheWinDialogShowsTheScoreAndLevelAndGivesBackOnePowerUnit) {
     startPlay();
@@ -333,7 +333,7 @@ TEST_F(StatesLayerTest, AStageInfoDialogHidesTheWinDialogWhileItIsOpen) {
     EXPECT_EQ(headingFor(), SceneSelectStage);
 }
 
-// --- the lose dialog ---------------------------------------------------------------------------
+// --- the lose dialog ---
 
 struct RestartCase {
     const char* name;
@@ -393,7 +393,7 @@ TEST_F(StatesLayerTest, TheResultDialogsLeaveTheBoardsRandomNumbersAlone) {
     EXPECT_EQ(lrand48(), second);
 }
 
-// --- the touch shield --------------------------------------------------------------------------
+// --- the touch shield ---
 
 struct ShieldCase {
     const char* name;

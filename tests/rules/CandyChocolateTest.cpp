@@ -65,7 +65,7 @@ TEST_F(ChocolateTest, TheLevelsChocolateIsGrownAndTheFactoryTurnsItsWheel) {
     EXPECT_EQ(chocolate().getDispelChocolateFlag(), true) << "nothing grows before the first move";
 }
 
-// --- what chocolate takes -------------------------------------------------------------------
+// --- what chocolate takes ---
 
 struct SwallowCase {
     const char* name;
@@ -176,7 +176,7 @@ TEST_F(ChocolateTest, AFactoryGrowsChocolateOnTheSecondIdleMove) {
     EXPECT_NE(chocolate().getFactory(cIndex(0, 0)), nullptr);
 }
 
-// --- destroying it --------------------------------------------------------------------------
+// --- destroying it ---
 
 TEST_F(ChocolateTest, AMatchBesideChocolateDestroysItAndNothingGrowsAfterThatMove) {
     // r r b r on top: swapping the blue right clears the reds; the red at (0, 0) sits on the

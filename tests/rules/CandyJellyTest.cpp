@@ -38,7 +38,7 @@ protected:
     int targetNotices = 0;
 };
 
-// --- one clear on one cell ------------------------------------------------------------------
+// --- one clear on one cell ---
 
 struct WearCase {
     const char* name;
@@ -120,7 +120,7 @@ TEST_F(CandyJellyTest, OffTheBoardIsNoJelly) {
     EXPECT_EQ(jelly().getCandyJellyRemainNum(), 1);
 }
 
-// --- the sprites at board start -------------------------------------------------------------
+// --- the sprites at board start ---
 
 TEST_F(CandyJellyTest, EachJellyCellGetsTheSpriteOfItsLayersAtItsCentre) {
     startPlaying(smallBoard({"r g b r", "y o p y", "o b r g"}), {{0, 0, kOne}, {3, 1, kTwo}, {0, 2, kTwo}});
@@ -147,7 +147,7 @@ TEST_F(CandyJellyTest, EachJellyCellGetsTheSpriteOfItsLayersAtItsCentre) {
     EXPECT_EQ(bottom->getChildren().size(), 3u);
 }
 
-// --- through the match engine ---------------------------------------------------------------
+// --- through the match engine ---
 
 TEST_F(CandyJellyTest, AMatchWearsTheJellyUnderEachClearedCandyAndScoresIt) {
     // Swapping the blue with the red on its right makes r r r on the top row; the blue lands on
@@ -178,7 +178,7 @@ TEST_F(CandyJellyTest, ABlastOnAnEmptyCellStillWearsItsJelly) {
     EXPECT_EQ(targetNotices, 1);
 }
 
-// --- the totals of a shipped level ----------------------------------------------------------
+// --- the totals of a shipped level ---
 
 TEST_F(CandyJellyTest, LevelSixHasTwelveJellyCellsAndIsWonWithTheLastLayer) {
     EXPECT_EQ(CandyJelly().getCandyJellyTotalNum(6), 12);

@@ -104,7 +104,7 @@ bool StageInfoLayer::onTouchBegan(const loom::Touch& touch) {
     return true;
 }
 
-// --- appearing and leaving -----------------------------------------------------------------
+// --- appearing and leaving ---
 
 void StageInfoLayer::layerAppear(float t) {
     _dimmer = loom::LayerColor::create(loom::Color4B(0, 0, 0, 0));
@@ -121,7 +121,7 @@ void StageInfoLayer::layerDisappear(float t) {
     runAction(loom::Sequence::create({loom::DelayTime::create(t), loom::RemoveSelf::create()}));
 }
 
-// --- building ----------------------------------------------------------------------------------
+// --- building ---
 
 void StageInfoLayer::createStageInfoLayout() {
     loom::ui::Widget* layout = loom::ui::LayoutReader::widgetFromJsonFile(kLayout);
@@ -267,7 +267,7 @@ loom::Vec2 StageInfoLayer::getStartButtonPos() const {
     return _layout->getPosition() + start->getPosition() - loom::Vec2(size.width / 2, size.height / 2);
 }
 
-// --- touches -----------------------------------------------------------------------------------
+// --- touches ---
 
 void StageInfoLayer::stageInfoTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
     if (_entering) return;

@@ -83,7 +83,7 @@ void CandyBaseLayer::onExit() {
     Layer::onExit();
 }
 
-// ---------------------------------------------------------------- hierarchy
+// --- hierarchy ---
 
 loom::ClippingNode* CandyBaseLayer::getClipper() {
     if (!_clipper) {
@@ -162,7 +162,7 @@ void CandyBaseLayer::addToCandyBarrierBottomBatchNode(loom::Node* node, int z) {
     if (node) getCandyBarrierBottomParent()->addChild(node, z);
 }
 
-// ---------------------------------------------------------------- touch
+// --- touch ---
 
 bool CandyBaseLayer::getResonableCandyIndex(const loom::Touch& touch, CandyIndex& index) {
     return _gesture.selectableCellUnder(touch.getLocation(), index);
@@ -225,7 +225,7 @@ void CandyBaseLayer::showSelection(bool selected, CandyIndex cell) {
     if (selected && cm && cm->candyShare) _selectionMarker->setPosition(cm->candyShare->getPosByIndex(cell));
 }
 
-// ---------------------------------------------------------------- props
+// --- props ---
 
 bool CandyBaseLayer::isPropTargetAccepted(int propId, CandyIndex index) const {
     CandyManager* cm = board();
@@ -308,7 +308,7 @@ void CandyBaseLayer::usePropCallback() {
     }
 }
 
-// ---------------------------------------------------------------- reshuffle
+// --- reshuffle ---
 
 bool CandyBaseLayer::isShuffledCandy(const CandyCell* candy) {
     if (!candy || !isOrdinaryColor(candy->getColor())) return false;

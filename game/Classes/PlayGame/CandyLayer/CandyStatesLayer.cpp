@@ -100,7 +100,7 @@ bool CandyStatesLayer::onTouchBegan(const loom::Touch& touch) {
     return true;
 }
 
-// --- appearing and leaving -----------------------------------------------------------------
+// --- appearing and leaving ---
 
 void CandyStatesLayer::layerAppear(float t) {
     _appearTime = t;
@@ -156,7 +156,7 @@ loom::ui::Widget* CandyStatesLayer::loadDialog(const char* layout) {
     return dialog;
 }
 
-// --- the three dialogs -------------------------------------------------------------------------
+// --- the three dialogs ---
 
 void CandyStatesLayer::createPauseUI() {
     if (_pauseDialog) _pauseDialog->removeFromParent();
@@ -255,7 +255,7 @@ void CandyStatesLayer::offerRewardedVideo() {
     if (r % 5 == 1 || r % 5 == 3) CppCallJava::showGoogleAdsRewardedVideo();
 }
 
-// --- buttons -----------------------------------------------------------------------------------
+// --- buttons ---
 
 void CandyStatesLayer::wireButton(loom::ui::Widget* dialog, const char* name, int tag) {
     loom::ui::Widget* button = find(dialog, name);

@@ -44,7 +44,7 @@ std::function<void()> later(std::function<void(CandyCombination&)> then) {
 
 }  // namespace
 
-// --- classification ---------------------------------------------------------------------------
+// --- classification ---
 
 CandyComType CandyCombination::classify(CandySpecial a, CandySpecial b) {
     if (a == SpecialColorful) {
@@ -77,7 +77,7 @@ bool CandyCombination::isSpecialCombination(CandyCell* a, CandyCell* b) {
     return true;
 }
 
-// --- the start --------------------------------------------------------------------------------
+// --- the start ---
 
 void CandyCombination::runCandyCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return;
@@ -188,7 +188,7 @@ void CandyCombination::comBBEffectCB(loom::Node*, CandyCell* a, CandyCell* b) {
     runCombinationBB(a, b);
 }
 
-// --- the effects ------------------------------------------------------------------------------
+// --- the effects ---
 
 void CandyCombination::runCombinationCN(CandyCell* colourBomb) {
     if (!colourBomb) return;
@@ -351,7 +351,7 @@ void CandyCombination::runCombinationCC(CandyCell* a, CandyCell* b) {
     playSound(SoundComColorColor);
 }
 
-// --- pacing the queue -------------------------------------------------------------------------
+// --- pacing the queue ---
 
 void CandyCombination::updateCandyCombination() {
     if (actived.empty()) return;
@@ -396,7 +396,7 @@ void CandyCombination::paceColourBombQueue() {
     m.candySpecialManager->runSpecialCandy(next.get(), false);
 }
 
-// --- the list ---------------------------------------------------------------------------------
+// --- the list ---
 
 void CandyCombination::addActivedCombination(CandyCell* cell) {
     if (cell && !actived.contains(cell)) actived.pushBack(cell);

@@ -42,7 +42,7 @@ CandyPlace::~CandyPlace() = default;
 
 int CandyPlace::activePortalCount() { return std::clamp(portalNum, 0, kLevelMaxPortals); }
 
-// --- cell tests -------------------------------------------------------------------------------
+// --- cell tests ---
 
 bool CandyPlace::cellHasBit(CandyIndex index, MapCellType bit) const {
     return mapData().getMapCellStates(index, bit);
@@ -60,7 +60,7 @@ bool CandyPlace::isCellOpen(CandyIndex index) const {
 
 CandyCell* CandyPlace::candyAt(CandyIndex index) const { return mapData().getCandyByIndex(index); }
 
-// --- the per-frame passes ---------------------------------------------------------------------
+// --- the per-frame passes ---
 
 void CandyPlace::updateCandyPlace() {
     updateAvoidErrorPlace();
@@ -153,7 +153,7 @@ void CandyPlace::updateCandySlide() {
     }
 }
 
-// --- column walks -----------------------------------------------------------------------------
+// --- column walks ---
 
 int CandyPlace::getMaxDownPos(CandyIndex index) {
     const int x = index.x;
@@ -234,7 +234,7 @@ bool CandyPlace::getDropRequireSituation(int x, int y) {
     return true;
 }
 
-// --- what fills a hole ------------------------------------------------------------------------
+// --- what fills a hole ---
 
 CandyCell* CandyPlace::createProducedCandy(CandyIndex index) {
     CandyManager& m = manager();
@@ -299,7 +299,7 @@ CandyCell* CandyPlace::getCandyOfPortal(CandyIndex index, int portal) {
     return copy;
 }
 
-// --- slides -----------------------------------------------------------------------------------
+// --- slides ---
 
 bool CandyPlace::getSlideRequireSituation(CandyIndex& index) {
     const int u = getMinUpPos(index);
@@ -331,7 +331,7 @@ bool CandyPlace::getCandySlideEnable(CandyCell* candy, int direction) {
     return true;
 }
 
-// --- the falling list and the portal markers ---------------------------------------------------
+// --- the falling list and the portal markers ---
 
 void CandyPlace::addCandyToDropArray(CandyCell* candy) {
     if (candy && !_dropArray.contains(candy)) _dropArray.pushBack(candy);
