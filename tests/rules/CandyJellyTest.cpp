@@ -57,14 +57,14 @@ TEST_P(JellyWearTest, OneClearTakesOneLayer) {
     startPlaying(smallBoard({"r g b r", "y o p y"}), {{1, 0, c.bits}, {3, 1, kOne}});
     ASSERT_FALSE(HasFailure());
     const int remainBefore = jelly().getCandyJellyRemainNum();
-    const int soundsBefore = soundsPlayed(CandyJelly::kSoundBreak);
+    const int soundsBefore = soundsRequested(SoundDestroyJelly);
 
     EXPECT_EQ(jelly().removeCandyJellyOne(cIndex(1, 0), false), c.removed);
 
     EXPECT_EQ(layers(1, 0), c.layersAfter);
     EXPECT_EQ(jelly().getCandyJellyRemainNum() - remainBefore, c.remainChange);
     EXPECT_EQ(targetNotices, c.notices);
-    EXPECT_EQ(soundsPlayed(CandyJelly::kSoundBreak) - soundsBefore, c.removed ? 1 : 0);
+    EXPECT_EQ(soundsRequested(SoundDestroyJelly) - soundsBefore, c.removed ? 1 : 0);
     if (c.frameAfter) {
         ASSERT_NE(sprite(1, 0), nullptr);
         EXPECT_TRUE(shows(sprite(1, 0), c.frameAfter));

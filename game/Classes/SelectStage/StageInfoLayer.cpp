@@ -112,7 +112,7 @@ void StageInfoLayer::layerAppear(float t) {
     createStageInfoLayout();
     _dimmer->runAction(loom::FadeTo::create(t, kDimmerOpacity));
     if (_layout) CommonAction::runFallDownAction(_layout.get(), t, loom::Vec2(0, kDialogDrop));
-    MusicMgr::getInstance()->playMusic(kSoundAppear);
+    MusicMgr::getInstance()->playMusic(SoundFallIn);
 }
 
 void StageInfoLayer::layerDisappear(float t) {
@@ -272,7 +272,7 @@ loom::Vec2 StageInfoLayer::getStartButtonPos() const {
 void StageInfoLayer::stageInfoTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
     if (_entering) return;
     if (type == loom::ui::TouchEventType::Began) {
-        MusicMgr::getInstance()->playMusic(kSoundButton);
+        MusicMgr::getInstance()->playMusic(SoundTouchButton);
         return;
     }
     if (type != loom::ui::TouchEventType::Ended) return;

@@ -2,6 +2,7 @@
 
 #include "Frame/GameSeed.h"
 #include "Frame/SceneMgr.h"
+#include "GameData/MusicMgr.h"
 #include "PlayGame/CandyBoardCheck.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
@@ -233,11 +234,13 @@ void BoardFixture::SetUp() {
     cleanEngine();
     loom::Director::getInstance().setDesignResolutionSize({720, 1280});
     registerFrames();
+    MusicMgr::getInstance()->setRequestWatcher([this](int id) { soundRequests.push_back(id); });
     srand48(kSeed);
 }
 
 void BoardFixture::TearDown() {
     cleanEngine();
+    MusicMgr::getInstance()->setRequestWatcher(nullptr);
     LevelTable::clearTestLevel(kTestSlot);
     loom::setLogSink(nullptr);
     auto& files = loom::FileUtils::getInstance();
@@ -380,4 +383,8 @@ std::vector<std::string> BoardFixture::boardProblems() const { return CandyBoard
 int BoardFixture::countLogLines(const std::string& part) const {
     return static_cast<int>(std::count_if(logLines.begin(), logLines.end(),
                                           [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+int BoardFixture::soundsRequested(int id) const {
+    return static_cast<int>(std::count(soundRequests.begin(), soundRequests.end(), id));
 }

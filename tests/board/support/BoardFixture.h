@@ -31,6 +31,7 @@
 // in the board layer's candy container, and at rest the candy bit of every cell agrees with its
 // slot and no piece is left outside a slot.
 // boardText() prints the pieces in the same notation (without cell marks).
+#include "GameData/SoundId.h"
 #include "PlayGame/CandyTypes.h"
 #include "levels/BoardText.h"
 
@@ -131,9 +132,13 @@ protected:
     std::vector<std::string> boardProblems() const;
 
     int countLogLines(const std::string& part) const;
+    // How often the sound id was asked for (MusicMgr::playMusic) since the test began or
+    // soundRequests was last cleared; whether it was heard does not matter.
+    int soundsRequested(int id) const;
 
     BoardSetup setup;
     std::vector<std::string> logLines;
+    std::vector<int> soundRequests;  // every playMusic request, in order
     int framesStepped = 0;
 
 private:

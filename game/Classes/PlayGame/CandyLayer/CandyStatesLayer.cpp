@@ -194,7 +194,7 @@ void CandyStatesLayer::createWinUI() {
     displayLightStar();
     addRewardImage(dialog);
 
-    MusicMgr::getInstance()->playMusic(kMusicStageClear);
+    MusicMgr::getInstance()->playMusic(SoundStageClearMusic);
     UserInfo::getInstance()->changePowerNum(1);
     _adRandom.seed(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
     offerRewardedVideo();
@@ -210,7 +210,7 @@ void CandyStatesLayer::createLoseUI() {
     setAtlasText(find(dialog, "levelLabel"), std::to_string(CandyManager::currentLevel));
     // The two sad faces ("ku_left", "ku_right" in "bgImage") stay as the layout draws them.
     offerRewardedVideo();
-    MusicMgr::getInstance()->playMusic(kMusicStageFailed);
+    MusicMgr::getInstance()->playMusic(SoundStageFailedMusic);
 }
 
 // The power unit the win gives back: its icon with a "1" beside it, the pair in the middle of
@@ -270,13 +270,13 @@ void CandyStatesLayer::wireButton(loom::ui::Widget* dialog, const char* name, in
 }
 
 void CandyStatesLayer::baseFrameTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
-    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(kSoundButton);
+    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(SoundTouchButton);
     if (type != loom::ui::TouchEventType::Ended) return;
     if (auto* button = dynamic_cast<loom::ui::Widget*>(sender)) onButton(button->getTag());
 }
 
 void CandyStatesLayer::closeButtonCallback(loom::Ref*, loom::ui::TouchEventType type) {
-    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(kSoundButton);
+    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(SoundTouchButton);
     if (type == loom::ui::TouchEventType::Ended) SceneMgr::getInstance()->changeSceneType(SceneSelectStage, true);
 }
 
@@ -330,7 +330,7 @@ void CandyStatesLayer::reLive() {
     if (mgr->candyUiLayer) mgr->candyUiLayer->initStepNum();
     layerDisappear(kDialogTime);
     if (mgr->candyStatesMgr) mgr->candyStatesMgr->changeCandyState(StatePlaying, kDialogTime);
-    MusicMgr::getInstance()->playMusic(kMusicPlaying);
+    MusicMgr::getInstance()->playMusic(SoundModeScoreMusic);
 }
 
 // The dimmed board and the win dialog as they are now, saved for the host's share sheet.

@@ -561,7 +561,7 @@ void CandyUiLayer::uiLayerTouchEvent(loom::Ref* sender, loom::ui::TouchEventType
     auto* widget = dynamic_cast<Widget*>(sender);
     if (!widget) return;
     if (type == loom::ui::TouchEventType::Began) {
-        MusicMgr::getInstance()->playMusic(kButtonSound);
+        MusicMgr::getInstance()->playMusic(SoundTouchButton);
         return;
     }
     if (type != loom::ui::TouchEventType::Ended) return;
@@ -609,7 +609,7 @@ bool CandyUiLayer::uiButtonUseProp(int button) {
     }
     case UserInfo::PropResort:
         profile.changePropNum(selectedPropType, -1);
-        MusicMgr::getInstance()->playMusic(kResortSound);
+        MusicMgr::getInstance()->playMusic(SoundTipsEffect);
         if (mgr->candyEffectLayer) mgr->candyEffectLayer->showResortTips();
         states.changeCandyState(StateResort, kResortDelay);
         break;
