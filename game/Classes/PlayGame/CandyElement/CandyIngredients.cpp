@@ -84,13 +84,15 @@ void CandyIngredients::createExitWithMapData() {
             if (!b.candyMapData->getMapCellStates(at, MapCellIngredientExit)) continue;
             loom::Sprite* marker = loom::Sprite::createWithSpriteFrameName(kExitFrame);
             const loom::Vec2 centre = b.candyShare->getPosByIndex(at);
-            marker->setPosition(centre.x, centre.y - 30);
-            marker->setOpacity(100);
-            marker->setScale(0.5f);
-            marker->runAction(loom::RepeatForever::create(
-                loom::Sequence::create({loom::MoveBy::create(1.0f, {0, -10}), loom::MoveBy::create(1.0f, {0, 10})})));
-            marker->runAction(loom::RepeatForever::create(
-                loom::Sequence::create({loom::FadeTo::create(1.0f, 200), loom::FadeTo::create(1.0f, 100)})));
+            marker->setPosition(centre.x, centre.y - kExitMarkerDrop);
+            marker->setOpacity(kExitMarkerDim);
+            marker->setScale(kExitMarkerScale);
+            marker->runAction(loom::RepeatForever::create(loom::Sequence::create(
+                {loom::MoveBy::create(kExitMarkerBobTime, {0, -kExitMarkerBob}),
+                 loom::MoveBy::create(kExitMarkerBobTime, {0, kExitMarkerBob})})));
+            marker->runAction(loom::RepeatForever::create(loom::Sequence::create(
+                {loom::FadeTo::create(kExitMarkerBobTime, kExitMarkerBright),
+                 loom::FadeTo::create(kExitMarkerBobTime, kExitMarkerDim)})));
             b.candyEffectLayer->addChild(marker);
         }
     }

@@ -21,6 +21,14 @@ public:
     static std::array<int32_t, 2> ingredientNumDropDone;
 
     static constexpr const char* kExitFrame = "dropIngredientFlag.png";
+    // The exit marker hangs kExitMarkerDrop below the exit cell's centre at half size, and bobs
+    // down and up by kExitMarkerBob while it brightens and dims, kExitMarkerBobTime each way.
+    static constexpr float kExitMarkerDrop = 30;
+    static constexpr float kExitMarkerScale = 0.5f;
+    static constexpr float kExitMarkerBob = 10;
+    static constexpr float kExitMarkerBobTime = 1.0f;
+    static constexpr uint8_t kExitMarkerDim = 100;
+    static constexpr uint8_t kExitMarkerBright = 200;
     static constexpr const char* kUpdateTarget = "CandyUpdateTarget";
     static constexpr int kCollectPoints = 12000;
 
