@@ -19,7 +19,7 @@ namespace {
 
 // The disk fills up while the new bytes are flushed: the temporary file is /dev/full.
 TEST(FileUtilsSafeWrite, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("save.dat");
     ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("the old save", path));
     fs::create_symlink("/dev/full", path + ".tmp");
@@ -33,7 +33,7 @@ TEST(FileUtilsSafeWrite, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST(FileUtilsSafeWrite, ACallerThatAsksForTheReasonGetsItInsteadOfALogLine) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("save.dat");
     fs::create_symlink("/dev/full", path + ".tmp");
     LogCapture log;
@@ -74,7 +74,7 @@ private:
 // Without an override the game's data lives in the user's data folder of the XDG layout.
 TEST(FileUtilsSafeWrite, TheWritableFolderIsTheUsersXdgDataFolder) {
     FileUtilsState keep;
-    TempDir home;
+    TempFolder home;
     EnvSetting noOverride("SUGARLOOM_DATA_DIR", nullptr);
     EnvSetting homeDir("HOME", home.path().c_str());
     {
@@ -90,13 +90,13 @@ TEST(FileUtilsSafeWrite, TheWritableFolderIsTheUsersXdgDataFolder) {
 
 TEST(FileUtilsSafeWrite, ARelativeWritableFolderIsTakenFromTheWorkingFolder) {
     FileUtilsState keep;
-    TempDir dir;
+    TempFolder dir;
     const fs::path oldCwd = fs::current_path();
     fs::current_path(dir.path());
     FileUtils::getInstance().setWritablePath("data");
     const std::string writable = FileUtils::getInstance().getWritablePath();
     fs::current_path(oldCwd);
-    EXPECT_EQ(fs::path(writable), fs::path(dir.path()) / "data/");
+    EXPECT_EQ(fs::path(writable), dir.path() / "data/");
 }
 
 }  // namespace
