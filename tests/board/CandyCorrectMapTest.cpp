@@ -511,17 +511,7 @@ TEST_F(CandyCorrectMapBoard, ADeadBoardAsksForAReshuffleOnItsFirstIdleFrame) {
 }
 
 TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
-    startBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startBoard(oneMoveDeadBoard());
     auto pulsing = [this](int x, int y) { return candyAt(x, y)->getActionByTag(CandyCorrectMap::kHintActionTag) != nullptr; };
     int frames = 0;
     while (frames < 400 && !pulsing(3, 0)) {
@@ -545,17 +535,7 @@ TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
 }
 
 TEST_F(CandyCorrectMapBoard, MovementStopsTheHint) {
-    startBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startBoard(oneMoveDeadBoard());
     step(245);
     ASSERT_NE(correct().getHintCandy(0), nullptr);
     CandyCell* hinted = candyAt(3, 0);

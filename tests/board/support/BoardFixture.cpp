@@ -199,6 +199,25 @@ CellWords BoardFixture::cellsOfBoard(std::string_view text, std::initializer_lis
     return words;
 }
 
+std::string boardWith(std::string_view text, const std::vector<CellEdit>& edits) {
+    auto rows = tokensOf(text);
+    for (const CellEdit& e : edits) {
+        if (e.x < 0 || e.x >= kBoardSize || e.y < 0 || e.y >= kBoardSize) {
+            ADD_FAILURE() << "edit off the board at (" << e.x << ", " << e.y << ")";
+            continue;
+        }
+        rows[static_cast<size_t>(e.y)][static_cast<size_t>(e.x)] = e.token;
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        for (size_t x = 0; x < row.size(); ++x) {
+            out += row[x];
+            out += x + 1 < row.size() ? ' ' : '\n';
+        }
+    }
+    return out;
+}
+
 std::string BoardFixture::normalizeBoard(std::string_view text) {
     std::string out;
     for (const auto& row : tokensOf(text)) {
