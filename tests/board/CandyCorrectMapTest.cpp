@@ -514,13 +514,16 @@ TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
     startBoard(oneMoveDeadBoard());
     auto pulsing = [this](int x, int y) { return candyAt(x, y)->getActionByTag(CandyCorrectMap::kHintActionTag) != nullptr; };
     int frames = 0;
+    int firstIdle = 0;  // the frame on which the idle count started
     while (frames < 400 && !pulsing(3, 0)) {
         step();
         ++frames;
+        if (firstIdle == 0 && CandyCorrectMap::idleCounter == 1) firstIdle = frames;
     }
-    // The first idle frame counts 0, the hint starts when the count reaches 240.
-    EXPECT_GE(frames, 240);
-    EXPECT_LE(frames, 242);
+    // A resting board is idle from its first frame. That frame counts 0; the hint starts on the
+    // frame the count reaches 240, so 240 frames later.
+    ASSERT_EQ(firstIdle, 1);
+    EXPECT_EQ(frames - firstIdle, 240);
     EXPECT_TRUE(pulsing(0, 0));
     EXPECT_TRUE(pulsing(1, 0));
     EXPECT_FALSE(pulsing(2, 0));
@@ -529,8 +532,10 @@ TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
     EXPECT_FALSE(pulsing(3, 0));
     EXPECT_FLOAT_EQ(candyAt(3, 0)->getScale(), 1.0f);
     EXPECT_EQ(correct().getHintCandy(0), nullptr);
-    // And again 240 frames after the previous start.
-    step(240 - 60 * 3 - 2);
+    // And again 240 frames after the previous start, not a frame earlier.
+    step(240 - 60 * 3 - 2 - 1);
+    EXPECT_FALSE(pulsing(3, 0));
+    step();
     EXPECT_TRUE(pulsing(3, 0));
 }
 
