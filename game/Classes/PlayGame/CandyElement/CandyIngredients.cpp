@@ -25,10 +25,10 @@ namespace {
 CandyManager& board() { return *CandyManager::getInstance(); }
 bool isIngredientMode() { return CandyManager::gameMode == ModeIngredients; }
 
-// 0 for kind A, 1 for kind B, -1 for anything else.
+// The kind of an ingredient's colour; -1 for anything else.
 int kindOf(CandyColor color) {
-    if (color == ColorIngredientA) return 0;
-    if (color == ColorIngredientB) return 1;
+    if (color == ColorIngredientA) return CandyIngredients::KindA;
+    if (color == ColorIngredientB) return CandyIngredients::KindB;
     return -1;
 }
 
@@ -36,11 +36,11 @@ int kindOf(CandyColor color) {
 
 CandyIngredients::CandyIngredients() { ingredientNumDropDone = {0, 0}; }
 
-int CandyIngredients::getOnBoardNum(int kind) const {
-    return kind == 0 || kind == 1 ? onBoard[static_cast<std::size_t>(kind)] : 0;
+int CandyIngredients::getOnBoardNum(Kind kind) const {
+    return kind == KindA || kind == KindB ? onBoard[static_cast<std::size_t>(kind)] : 0;
 }
 
-bool CandyIngredients::isKindComplete(int kind) const {
+bool CandyIngredients::isKindComplete(Kind kind) const {
     const auto k = static_cast<std::size_t>(kind);
     return onBoard[k] + ingredientNumDropDone[k] >= numIngredient[k];
 }
@@ -109,8 +109,8 @@ CandyCell* CandyIngredients::createIngredients(CandyIndex index) {
 }
 
 CandyColor CandyIngredients::getOneRemainIngredient() const {
-    if (isKindComplete(0)) return ColorIngredientB;
-    if (isKindComplete(1)) return ColorIngredientA;
+    if (isKindComplete(KindA)) return ColorIngredientB;
+    if (isKindComplete(KindB)) return ColorIngredientA;
     return lrand48() % 2 != 0 ? ColorIngredientB : ColorIngredientA;
 }
 
@@ -128,13 +128,13 @@ int CandyIngredients::getRandomIndexFlag(int* flags, int count) {
 
 bool CandyIngredients::isNeedToCreateNewIngredient() const {
     if (!isIngredientMode()) return false;
-    if (isKindComplete(0) && isKindComplete(1)) return false;
+    if (isKindComplete(KindA) && isKindComplete(KindB)) return false;
     // One more every ingredientSpawnDensity moves; a level without a positive density would
     // otherwise fill the board with them right after each one.
     if (ingredientSpawnDensity > 0 && moveLimitAtLastCreation - CandyMove::moveLimit == ingredientSpawnDensity) {
         return true;
     }
-    return onBoard[0] + onBoard[1] < numIngredientsOnScreen;
+    return onBoard[KindA] + onBoard[KindB] < numIngredientsOnScreen;
 }
 
 void CandyIngredients::updateIngredients() {

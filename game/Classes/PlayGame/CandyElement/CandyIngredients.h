@@ -12,6 +12,10 @@ class CandyCell;
 
 class CandyIngredients {
 public:
+    // The two kinds of ingredient (ColorIngredientA, ColorIngredientB), also the index of each
+    // kind's counts in the arrays below.
+    enum Kind : int { KindA = 0, KindB = 1 };
+
     // Level statics (ingredients mode only): moves after which another ingredient may come,
     // ingredients kept on the board, and the required count of kind A and kind B.
     static int32_t ingredientSpawnDensity;
@@ -53,11 +57,11 @@ public:
     // Per frame: collects every resting ingredient that stands on an exit.
     void updateIngredients();
 
-    // Ingredients of kind 0 (A) or 1 (B) on the board.
-    int getOnBoardNum(int kind) const;
+    // Ingredients of a kind on the board.
+    int getOnBoardNum(Kind kind) const;
     int getMoveLimitAtLastCreation() const { return moveLimitAtLastCreation; }
     // Whether on-board plus collected pieces of a kind cover what the level asks for.
-    bool isKindComplete(int kind) const;
+    bool isKindComplete(Kind kind) const;
 
 private:
     std::array<int, 2> onBoard{};     // kind A, kind B
