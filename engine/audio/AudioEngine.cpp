@@ -72,7 +72,7 @@ std::optional<SoundFile> AudioEngine::find(const std::string& path) {
     return SoundFile{path, full};
 }
 
-// ---------------------------------------------------------------- effects
+// --- effects ---
 
 void AudioEngine::preloadEffect(const std::string& path) {
     if (auto file = find(path)) backend().preloadEffect(*file);
@@ -100,7 +100,7 @@ void AudioEngine::setEffectsVolume(float volume) {
     backend().setEffectsVolume(_effectsVolume);
 }
 
-// ---------------------------------------------------------------- music
+// --- music ---
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     if (auto file = find(path)) backend().preloadBackgroundMusic(*file);

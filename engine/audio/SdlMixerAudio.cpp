@@ -48,7 +48,7 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// ---------------------------------------------------------------- effects
+// --- effects ---
 
 Mix_Chunk* SdlMixerAudio::chunkFor(const SoundFile& file) {
     if (auto it = _chunks.find(file.fullPath); it != _chunks.end()) return it->second;
@@ -113,7 +113,7 @@ void SdlMixerAudio::setEffectsVolume(float volume) {
     Mix_Volume(-1, _effectsVolume);
 }
 
-// ---------------------------------------------------------------- music
+// --- music ---
 
 void SdlMixerAudio::freeMusic() {
     if (_music) {

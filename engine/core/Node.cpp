@@ -31,7 +31,7 @@ Node::~Node() {
     actions().removeAllActionsFromTarget(this);
 }
 
-// ---------------------------------------------------------------- transform
+// --- transform ---
 
 void Node::setPosition(Vec2 p) {
     _position = p;
@@ -111,7 +111,7 @@ Rect Node::getBoundingBox() const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-// ---------------------------------------------------------------- colour
+// --- colour ---
 
 void Node::setOpacity(uint8_t opacity) {
     _opacity = opacity;
@@ -149,7 +149,7 @@ void Node::setCascadeColorEnabled(bool on) {
     for (Node* child : _children) child->updateDisplayedColor(on ? _displayedColor : Color3B{});
 }
 
-// ---------------------------------------------------------------- children
+// --- children ---
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
@@ -252,7 +252,7 @@ void Node::sortChildrenIfNeeded() {
     _reorderDirty = false;
 }
 
-// ---------------------------------------------------------------- life
+// --- life ---
 
 void Node::onEnter() {
     _running = true;
@@ -280,7 +280,7 @@ void Node::cleanup() {
     for (Node* child : children) child->cleanup();
 }
 
-// ---------------------------------------------------------------- timers
+// --- timers ---
 
 void Node::scheduleUpdate() {
     scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, !_running);
@@ -316,7 +316,7 @@ void Node::resume() {
     actions().resumeTarget(this);
 }
 
-// ---------------------------------------------------------------- actions
+// --- actions ---
 
 Action* Node::runAction(Action* action) {
     actions().addAction(action, this, !_running);
@@ -330,7 +330,7 @@ void Node::stopAllActionsByTag(int tag) { actions().removeAllActionsByTag(tag, t
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
 size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
 
-// ---------------------------------------------------------------- attachments
+// --- attachments ---
 
 void Node::addAttachment(NodeAttachment* a) {
     if (a && !_attachments.contains(a)) _attachments.pushBack(a);
@@ -338,7 +338,7 @@ void Node::addAttachment(NodeAttachment* a) {
 
 void Node::removeAttachment(NodeAttachment* a) { _attachments.eraseObject(a); }
 
-// ---------------------------------------------------------------- drawing
+// --- drawing ---
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;

@@ -30,7 +30,7 @@ std::string folderOf(const std::string& file) {
 
 } // namespace
 
-// ---------------------------------------------------------------- creation
+// --- creation ---
 
 ParticleSystem::ParticleSystem() : _random(ParticleRandom::nextSeed()) {}
 
@@ -88,7 +88,7 @@ void ParticleSystem::setTotalParticles(int n) {
     _particles.reserve(static_cast<size_t>(_def.totalParticles));
 }
 
-// ---------------------------------------------------------------- running
+// --- running ---
 
 void ParticleSystem::resetSystem() {
     _active = _def.totalParticles > 0;
@@ -223,7 +223,7 @@ void ParticleSystem::advance(Particle& p, float dt) const {
     p.rotation += p.deltaRotation * dt;
 }
 
-// ---------------------------------------------------------------- drawing
+// --- drawing ---
 
 Vec2 ParticleSystem::drawnPosition(const Particle& p, const AffineTransform& toNode) const {
     if (_def.positionType == PositionType::Grouped) return p.pos;

@@ -28,7 +28,7 @@ void ScrollView::onEnter() {
     scheduleUpdate();
 }
 
-// ---------------------------------------------------------------- children
+// --- children ---
 
 void ScrollView::addChild(Node* child, int localZOrder) { _inner->addChild(child, localZOrder); }
 
@@ -42,7 +42,7 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { _inner->removeAllChildrenWithCleanup(cleanup); }
 
-// ---------------------------------------------------------------- geometry
+// --- geometry ---
 
 void ScrollView::setDirection(ScrollDirection direction) {
     _direction = direction;
@@ -99,7 +99,7 @@ void ScrollView::send(ScrollViewEventType type) {
     callback(this, type);
 }
 
-// ---------------------------------------------------------------- moving from code
+// --- moving from code ---
 
 void ScrollView::jumpToTop() {
     if (_direction != ScrollDirection::Vertical) return;
@@ -191,7 +191,7 @@ void ScrollView::update(float dt) {
     }
 }
 
-// ---------------------------------------------------------------- dragging
+// --- dragging ---
 
 void ScrollView::onTouchBegan(const Touch& touch) {
     RefPtr<ScrollView> keep = this;

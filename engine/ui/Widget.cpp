@@ -84,7 +84,7 @@ Widget* Widget::getChildByTag(int tag) const {
     return nullptr;
 }
 
-// ---------------------------------------------------------------- touches
+// --- touches ---
 
 void Widget::sendTouchEvent(TouchEventType type) {
     if (!_touchCallback) return;

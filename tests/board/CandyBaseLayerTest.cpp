@@ -128,7 +128,7 @@ protected:
     int probeHeard = 0;
 };
 
-// --- taps ----------------------------------------------------------------------------
+// --- taps ---
 
 struct TapCase {
     const char* name;
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"BelowTheBoard", {{3, 9}}, {false}, false, {}, {}, false, {}}),
     caseName<TapCase>);
 
-// --- drags ---------------------------------------------------------------------------
+// --- drags ---
 
 struct DragCase {
     const char* name;
@@ -244,7 +244,7 @@ TEST_F(BoardLayer, TheRestOfADragAfterItsSwapIsIgnored) {
     EXPECT_EQ(boardText(), before);
 }
 
-// --- when touches are taken ----------------------------------------------------------
+// --- when touches are taken ---
 
 struct StateCase {
     const char* name;
@@ -381,7 +381,7 @@ TEST_F(BoardLayer, AMovingCandyIsNotSentOffASecondTime) {
     stepUntilStable();
 }
 
-// --- the drawing hierarchy -----------------------------------------------------------
+// --- the drawing hierarchy ---
 
 TEST_F(BoardLayer, EveryCandyAndObstacleHangsInTheClippedHierarchy) {
     startResting();
@@ -473,7 +473,7 @@ TEST_F(BoardLayer, TheClipFollowsARaggedOutline) {
     EXPECT_FLOAT_EQ(area, static_cast<float>(cells) * 76 * 76);
 }
 
-// --- props ---------------------------------------------------------------------------
+// --- props ---
 
 class BoardLayerProps : public BoardLayer {
 protected:
@@ -634,7 +634,7 @@ TEST_F(BoardLayerProps, TheBrushPaintsNothingThatLeftDuringTheSwing) {
     candy->setCandyStates(CellStateDeleting, false);
 }
 
-// --- the reshuffle -------------------------------------------------------------------
+// --- the reshuffle ---
 
 TEST_F(BoardLayer, TheReshuffleGathersTheFreeCandiesAndSendsThemToTheirNewCells) {
     std::string board = kBoard;

@@ -56,7 +56,7 @@ std::vector<CandyIndex> allEmptyCells(const BoardSnapshot& board) {
     return StartFiller::fillOrder([&board](CandyIndex c) { return board.at(c).exists && !board.at(c).candy; });
 }
 
-// ---- starting fill ----
+// --- starting fill ---
 
 TEST(StartFill, FullBoardsNeverHoldAReadyMatch) {
     for (int colours : {3, 4, 6}) {
@@ -138,7 +138,7 @@ TEST(StartFill, ACellNoColourCanTakeEndsTheSearchAndIsReported) {
     EXPECT_TRUE(board.at(cIndex(2, 0)).candy);
 }
 
-// ---- move search ----
+// --- move search ---
 
 TEST(MoveSearch, FindsTheOnlyMoveOfAFixtureFromEveryStart) {
     const BoardSnapshot board = rulesBoard(kOneMoveBoard);
@@ -217,7 +217,7 @@ TEST(MoveSearch, HintCellsAreTheTwoRunCellsBesideTheLandingCell) {
     }
 }
 
-// ---- reshuffle ----
+// --- reshuffle ---
 
 struct Reshuffle {
     BoardSnapshot board;
@@ -393,7 +393,7 @@ TEST(Reshuffle, ColourCountsAreSortedLargestFirst) {
     for (size_t i = 3; i < counts.size(); ++i) EXPECT_EQ(counts[i].count, 0);
 }
 
-// ---- on a real play scene ----
+// --- on a real play scene ---
 
 class CandyCorrectMapBoard : public BoardFixture {
 protected:
@@ -512,26 +512,19 @@ TEST_F(CandyCorrectMapBoard, ADeadBoardAsksForAReshuffleOnItsFirstIdleFrame) {
 }
 
 TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
-    startBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startBoard(oneMoveDeadBoard());
     auto pulsing = [this](int x, int y) { return candyAt(x, y)->getActionByTag(CandyBaseLayer::kHintActionTag) != nullptr; };
     int frames = 0;
+    int firstIdle = 0;  // the frame on which the idle count started
     while (frames < 400 && !pulsing(3, 0)) {
         step();
         ++frames;
+        if (firstIdle == 0 && CandyCorrectMap::idleCounter == 1) firstIdle = frames;
     }
-    // The first idle frame counts 0, the hint starts when the count reaches 240.
-    EXPECT_GE(frames, 240);
-    EXPECT_LE(frames, 242);
+    // A resting board is idle from its first frame. That frame counts 0; the hint starts on the
+    // frame the count reaches 240, so 240 frames later.
+    ASSERT_EQ(firstIdle, 1);
+    EXPECT_EQ(frames - firstIdle, 240);
     EXPECT_TRUE(pulsing(0, 0));
     EXPECT_TRUE(pulsing(1, 0));
     EXPECT_FALSE(pulsing(2, 0));
@@ -540,23 +533,15 @@ TEST_F(CandyCorrectMapBoard, TheHintPulsesAfter240IdleFramesForThreeSeconds) {
     EXPECT_FALSE(pulsing(3, 0));
     EXPECT_FLOAT_EQ(candyAt(3, 0)->getScale(), 1.0f);
     EXPECT_EQ(correct().getHintCandy(0), nullptr);
-    // And again 240 frames after the previous start.
-    step(240 - 60 * 3 - 2);
+    // And again 240 frames after the previous start, not a frame earlier.
+    step(240 - 60 * 3 - 2 - 1);
+    EXPECT_FALSE(pulsing(3, 0));
+    step();
     EXPECT_TRUE(pulsing(3, 0));
 }
 
 TEST_F(CandyCorrectMapBoard, MovementStopsTheHint) {
-    startBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startBoard(oneMoveDeadBoard());
     step(245);
     ASSERT_NE(correct().getHintCandy(0), nullptr);
     CandyCell* hinted = candyAt(3, 0);

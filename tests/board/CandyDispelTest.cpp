@@ -216,7 +216,7 @@ TEST(DispelScore, LabelStandsBetweenTheMiddleCandiesOfAnEvenLine) {
     }
 }
 
-// ---- on a real play scene ----
+// --- on a real play scene ---
 
 // A board without a match or a move (rows of r b r b ... and g y g y ...), with some cells
 // replaced. No spawn cells: what a clear empties at the top stays empty, so the outcome of a

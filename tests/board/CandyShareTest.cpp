@@ -9,10 +9,11 @@
 #include "PlayGame/CandyShare.h"
 #include "core/FileUtils.h"
 #include "core/NotificationCenter.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <string>
 
 #include <stdlib.h>
 
@@ -227,22 +228,13 @@ TEST_F(CandyShareTest, DelayedCallbacksRunAfterTheirDelay) {
 
 class CandyShareSeedTest : public CandyShareTest {
 protected:
-    void TearDown() override {
-        CandyShareTest::TearDown();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-
     // A seed file in a folder put in front of the search paths.
     void writeSeedFile(int level, long seed) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sugarloom-seed-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        std::filesystem::path file = dir / "Image/CandyGame/Guide/Android/RandSeed.xml";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Level" << level
-                            << "</key><string>" << seed << "</string></dict></plist>";
-        loom::FileUtils::getInstance().addSearchPath(dir.string(), true);
+        ASSERT_TRUE(dir.valid());
+        dir.write("Image/CandyGame/Guide/Android/RandSeed.xml",
+                  "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Level" + std::to_string(level) +
+                      "</key><string>" + std::to_string(seed) + "</string></dict></plist>");
+        loom::FileUtils::getInstance().addSearchPath(dir.path().string(), true);
     }
 
     static long firstDrawAfter(long seed) {
@@ -250,7 +242,7 @@ protected:
         return lrand48();
     }
 
-    std::filesystem::path dir;
+    TempFolder dir;
 };
 
 TEST_F(CandyShareSeedTest, AConfiguredSeedStartsTheLevelsSequence) {

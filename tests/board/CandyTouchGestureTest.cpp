@@ -92,7 +92,7 @@ void PrintTo(const Case& row, std::ostream* os) {
 
 std::string str(CandyIndex c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
 
-// --- taps ---------------------------------------------------------------------------
+// --- taps ---
 
 struct TapCase {
     const char* name;
@@ -177,7 +177,7 @@ TEST(CandyTouchGesture, ASwapTheBoardRefusesKeepsTheSelection) {
     EXPECT_TRUE(cIndexEqual(gesture.getSelectedIndex(), {0, 3}));
 }
 
-// --- drags --------------------------------------------------------------------------
+// --- drags ---
 
 struct DragCase {
     const char* name;
@@ -253,7 +253,7 @@ TEST(CandyTouchGesture, MovesWithoutASelectionDoNothing) {
     EXPECT_FALSE(gesture.isSelected());
 }
 
-// --- the swap entry point -----------------------------------------------------------
+// --- the swap entry point ---
 
 struct ExchangeCase {
     const char* name;

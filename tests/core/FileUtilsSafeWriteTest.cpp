@@ -19,7 +19,7 @@ namespace {
 
 // The disk fills up while the new bytes are flushed: the temporary file is /dev/full.
 TEST(FileUtilsSafeWrite, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("save.dat");
     ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("the old save", path));
     fs::create_symlink("/dev/full", path + ".tmp");
@@ -33,7 +33,7 @@ TEST(FileUtilsSafeWrite, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST(FileUtilsSafeWrite, ACallerThatAsksForTheReasonGetsItInsteadOfALogLine) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("save.dat");
     fs::create_symlink("/dev/full", path + ".tmp");
     LogCapture log;
@@ -74,7 +74,7 @@ private:
 // Without an override the game's data lives in the user's data folder of the XDG layout.
 TEST(FileUtilsSafeWrite, TheWritableFolderIsTheUsersXdgDataFolder) {
     FileUtilsState keep;
-    TempDir home;
+    TempFolder home;
     EnvSetting noOverride("SUGARLOOM_DATA_DIR", nullptr);
     EnvSetting homeDir("HOME", home.path().c_str());
     {
@@ -109,11 +109,11 @@ TEST(FileUtilsSafeWrite, TheWritableFolderFollowsTheNamesTheProgramGives) {
     FileUtilsState keep;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir home;
+        TempFolder home;
         EnvSetting homeDir("HOME", home.path().c_str());
         // The game's own variable is set throughout: it names another program's folder here.
         EnvSetting gameDir("SUGARLOOM_DATA_DIR", home.file("game").c_str());
-        const std::string value = c.variableValue && *c.variableValue ? home.path() + c.variableValue : "";
+        const std::string value = c.variableValue && *c.variableValue ? home.path().string() + c.variableValue : "";
         EnvSetting variable("PUZZLE_DATA", c.variableValue ? value.c_str() : nullptr);
         const std::string xdg = c.xdg ? home.file(c.xdg) : "";
         EnvSetting xdgHome("XDG_DATA_HOME", c.xdg ? xdg.c_str() : nullptr);
@@ -128,13 +128,13 @@ TEST(FileUtilsSafeWrite, TheWritableFolderFollowsTheNamesTheProgramGives) {
 
 TEST(FileUtilsSafeWrite, ARelativeWritableFolderIsTakenFromTheWorkingFolder) {
     FileUtilsState keep;
-    TempDir dir;
+    TempFolder dir;
     const fs::path oldCwd = fs::current_path();
     fs::current_path(dir.path());
     FileUtils::getInstance().setWritablePath("data");
     const std::string writable = FileUtils::getInstance().getWritablePath();
     fs::current_path(oldCwd);
-    EXPECT_EQ(fs::path(writable), fs::path(dir.path()) / "data/");
+    EXPECT_EQ(fs::path(writable), dir.path() / "data/");
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ protected:
         root.write("sd/shared.txt", "sd");
         root.write("sd/sdonly.txt", "sd");
         writable.write("shared.txt", "writable");
-        fu.setResourceRoot(root.path());
+        fu.setResourceRoot(root.path().string());
         fu.setSearchPaths({});
     }
 
     FileUtilsState keep;
-    TempDir root, writable;
+    TempFolder root, writable;
     FileUtils& fu = FileUtils::getInstance();
 };
 
@@ -60,10 +60,10 @@ TEST_F(Files, SearchPathsAreTriedInOrderAndTheRootLast) {
 
 TEST_F(Files, WritableDirectoryFirstWhenAskedFor) {
     fu.setSearchPaths({"hd"});
-    fu.addSearchPath(writable.path(), true);
+    fu.addSearchPath(writable.path().string(), true);
     EXPECT_EQ(fu.fullPathForFilename("shared.txt"), writable.file("shared.txt"));
     EXPECT_EQ(fu.getStringFromFile("shared.txt"), "writable");
-    EXPECT_EQ(fu.getSearchPaths().front(), writable.path());
+    EXPECT_EQ(fu.getSearchPaths().front(), writable.path().string());
     EXPECT_EQ(fu.getSearchPaths().back(), "");
 }
 

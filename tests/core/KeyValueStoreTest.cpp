@@ -15,7 +15,7 @@ namespace {
 
 class KeyValues : public ::testing::Test {
 protected:
-    void SetUp() override { useDir(dir.path()); }
+    void SetUp() override { useDir(dir.path().string()); }
     void TearDown() override { store.reload(); }
 
     void useDir(const std::string& path) {
@@ -24,7 +24,7 @@ protected:
     }
 
     FileUtilsState keep;
-    TempDir dir;
+    TempFolder dir;
     KeyValueStore& store = KeyValueStore::getInstance();
 };
 
@@ -56,17 +56,17 @@ TEST_F(KeyValues, ValuesSurviveARestart) {
     EXPECT_EQ(store.getStringForKey("lastDay"), "20240309");
 
     // Read from the disk, not from memory: another directory knows none of it.
-    TempDir elsewhere;
-    useDir(elsewhere.path());
+    TempFolder elsewhere;
+    useDir(elsewhere.path().string());
     EXPECT_TRUE(store.getBoolForKey("isfirstlogin", true));
-    useDir(dir.path());
+    useDir(dir.path().string());
     EXPECT_EQ(store.getIntegerForKey("getCount"), 6);
 }
 
 TEST_F(KeyValues, TheFileIsAPropertyListInTheWritableDirectory) {
     store.setIntegerForKey("getCount", 3);
     store.setStringForKey("lastDay", "20240102");
-    EXPECT_EQ(store.getFilePath(), dir.path() + "/UserDefault.xml");
+    EXPECT_EQ(store.getFilePath(), dir.file("UserDefault.xml"));
     ValueMap map = FileUtils::getInstance().getValueMapFromFile(store.getFilePath());
     EXPECT_EQ(valueAt(map, "getCount"), Value(3));
     EXPECT_EQ(valueAt(map, "lastDay"), Value("20240102"));

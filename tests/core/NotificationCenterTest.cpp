@@ -172,8 +172,20 @@ TEST_F(Notifications, AddingTheSameTargetAndNameAgainReplacesTheObserver) {
     EXPECT_EQ(center.getObserverCount(), 1u);
 }
 
-TEST_F(Notifications, EmptyCallbackIsHarmless) {
+// An observer without a callback hears nothing, but it neither stops the post on its way to the
+// observers after it nor loses its place: a callback added later for it replaces it.
+TEST_F(Notifications, AnEmptyCallbackIsSkippedAndTheOthersStillHear) {
+    std::vector<int> heardByMap;
     center.addObserver(&hud, nullptr, "CandyUpdateMusic");
+    center.addObserver(&map, [&](Ref* obj) { heardByMap.push_back(heard(obj)); }, "CandyUpdateMusic");
+    center.postNotificationInt("CandyUpdateMusic", 3);
+    EXPECT_EQ(heardByMap, (std::vector<int>{3}));
+    EXPECT_TRUE(center.hasObserver(&hud, "CandyUpdateMusic"));
+
+    int heardByHud = 0;
+    center.addObserver(&hud, [&](Ref*) { ++heardByHud; }, "CandyUpdateMusic");
     center.postNotification("CandyUpdateMusic");
-    SUCCEED();
+    EXPECT_EQ(heardByHud, 1);
+    EXPECT_EQ(heardByMap, (std::vector<int>{3, -1}));
+    EXPECT_EQ(center.getObserverCount(), 2u);
 }

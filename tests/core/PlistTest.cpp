@@ -59,11 +59,11 @@ TEST(Plist, MalformedTextGivesAnEmptyMapAndOneLogLine) {
 
 TEST(Plist, FilesThroughTheSearchPaths) {
     FileUtilsState keep;
-    TempDir dir;
+    TempFolder dir;
     dir.write("config/levels.plist", "<plist><dict><key>seed</key><integer>7</integer></dict></plist>");
     dir.write("config/list.plist", "<plist><array><integer>3</integer><integer>4</integer></array></plist>");
     dir.write("config/broken.plist", "<plist><dict>");
-    FileUtils::getInstance().setResourceRoot(dir.path());
+    FileUtils::getInstance().setResourceRoot(dir.path().string());
     FileUtils::getInstance().setSearchPaths({});
 
     EXPECT_EQ(valueAt(FileUtils::getInstance().getValueMapFromFile("config/levels.plist"), "seed").asInt(), 7);

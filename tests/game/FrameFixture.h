@@ -13,6 +13,7 @@
 #include "input/TouchDispatcher.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,22 +26,17 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 class FrameFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sugarloom-frame-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _temp = pattern;
-
+        ASSERT_TRUE(_temp.valid());
         auto& files = loom::FileUtils::getInstance();
         _oldRoot = files.getResourceRoot();
         _oldPaths = files.getSearchPaths();
         files.setResourceRoot(LOOM_RESOURCES_DIR);
-        files.addSearchPath(_temp.string(), true);
+        files.addSearchPath(_temp.path().string(), true);
 
         loom::setLogSink([this](const std::string& line) { logLines.push_back(line); });
         cleanEngine();
@@ -53,8 +49,6 @@ protected:
         auto& files = loom::FileUtils::getInstance();
         files.setResourceRoot(_oldRoot);
         files.setSearchPaths(_oldPaths);
-        std::error_code ec;
-        std::filesystem::remove_all(_temp, ec);
     }
 
     static void cleanEngine() {
@@ -89,7 +83,7 @@ protected:
     // A small PNG (whatever the name's extension says: the decoder reads the content) at
     // `name` below the temporary folder.
     void writePicture(const std::string& name, int width = 4, int height = 4) {
-        std::filesystem::path path = _temp / name;
+        std::filesystem::path path = _temp.path() / name;
         std::filesystem::create_directories(path.parent_path());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(s, nullptr);
@@ -98,11 +92,7 @@ protected:
         SDL_FreeSurface(s);
     }
 
-    void writeText(const std::string& name, const std::string& text) {
-        std::filesystem::path path = _temp / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void writeText(const std::string& name, const std::string& text) { _temp.write(name, text); }
 
     // A sprite sheet `plist` with one 4 x 4 frame per name, its picture beside it.
     void writeSheet(const std::string& plist, const std::vector<std::string>& frames) {
@@ -128,7 +118,7 @@ protected:
     std::vector<std::string> logLines;
 
 private:
-    std::filesystem::path _temp;
+    TempFolder _temp;
     std::string _oldRoot;
     std::vector<std::string> _oldPaths;
 };

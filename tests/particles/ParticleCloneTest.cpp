@@ -1,6 +1,7 @@
 // Effects are shown as copies of emitters loaded once; a copy must carry every setting
 // and read no file.
 #include "ParticleFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -48,14 +49,14 @@ TEST_F(ParticleClone, StartsFreshWhateverTheTemplateDid) {
 
 TEST_F(ParticleClone, NeedsNoFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("loom-particles-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::copy_file(fs::path(LOOM_TEST_DATA_DIR) / "particles/spark/spark.plist", dir / "spark.plist",
-                  fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(LOOM_TEST_DATA_DIR) / "particles/spark/spark.png", dir / "spark.png",
-                  fs::copy_options::overwrite_existing);
-    RefPtr<ParticleSystem> tmpl = ParticleSystem::create((dir / "spark.plist").string());
-    fs::remove_all(dir);
+    RefPtr<ParticleSystem> tmpl;
+    {
+        TempFolder dir;
+        ASSERT_TRUE(dir.valid());
+        fs::copy_file(fs::path(LOOM_TEST_DATA_DIR) / "particles/spark/spark.plist", dir.path() / "spark.plist");
+        fs::copy_file(fs::path(LOOM_TEST_DATA_DIR) / "particles/spark/spark.png", dir.path() / "spark.png");
+        tmpl = ParticleSystem::create(dir.file("spark.plist"));
+    }  // the files are gone from here on
 
     ParticleSystem* copy = tmpl->clone();
     EXPECT_EQ(copy->getDefinition(), tmpl->getDefinition());

@@ -198,7 +198,7 @@ TEST_F(HudPropButtons, TheColourBombAndTheReshuffleActAtOnce) {
 
     EXPECT_TRUE(ui().uiButtonUseProp(kResortButton));
     EXPECT_EQ(owned(UserInfo::PropResort), 0);
-    EXPECT_EQ(countLogLines("playMusic 4"), 1) << "the reshuffle sound";
+    EXPECT_EQ(soundsRequested(SoundTipsEffect), 1) << "the reshuffle sound";
     step(29);
     EXPECT_EQ(states().getCurrentState(), StateChanging) << "the reshuffle waits half a second";
     ASSERT_GT(followStates(StateResort, 3), 0);
@@ -234,9 +234,9 @@ TEST_F(HudPropButtons, ButtonsTakePressesOnlyWhileThePlayerMayMove) {
 TEST_F(HudPropButtons, ThePauseButtonAsksForThePauseAtOnceWithTheButtonSound) {
     startSettled();
     ASSERT_FALSE(HasFatalFailure());
-    const int sounds = countLogLines("playMusic 0");
+    const int sounds = soundsRequested(SoundTouchButton);
     tap(ui().getPauseButton());
-    EXPECT_EQ(countLogLines("playMusic 0"), sounds + 1) << "the button sound, on the finger going down";
+    EXPECT_EQ(soundsRequested(SoundTouchButton), sounds + 1) << "the button sound, on the finger going down";
     EXPECT_TRUE(states().isChangePending());
     EXPECT_EQ(states().getNextState(), StatePause);
     ASSERT_EQ(followStates(StatePause, 2), 1) << "no delay";

@@ -69,7 +69,7 @@ TEST_F(StageInfoLayerTest, DropsInOverAHalfDarkDimmerAndShowsItsLevel) {
     EXPECT_EQ(StageInfoLayer::stageInfoLayer, nullptr);
 }
 
-// --- the goal ----------------------------------------------------------------------------------
+// --- the goal ---
 
 struct GoalCase {
     const char* name;
@@ -154,7 +154,7 @@ TEST_F(StageInfoLayerTest, CountsTheCellsThatStartWithJellyOfEitherThickness) {
     EXPECT_EQ(StageInfoLayer::getCandyJellyTotalNum(0), 0) << "no such level";
 }
 
-// --- the items ---------------------------------------------------------------------------------
+// --- the items ---
 
 struct ItemCase {
     const char* name;
@@ -230,7 +230,7 @@ TEST_F(StageInfoLayerTest, ANewDialogForgetsTheItemsChosenBefore) {
     EXPECT_FALSE(widget(dialog->getItemButton(3), "GetFlag")->isVisible());
 }
 
-// --- starting ----------------------------------------------------------------------------------
+// --- starting ---
 
 TEST_F(StageInfoLayerTest, StartOverTheStageMapSpendsOnePowerUnitAndLoadsTheLevel) {
     setPower(2);
@@ -296,7 +296,7 @@ TEST_F(StageInfoLayerTest, StartOverThePlaySceneLoadsTheLevelOnceWhateverIsTappe
     EXPECT_EQ(headingFor(), ScenePlayGame);
 }
 
-// --- closing -----------------------------------------------------------------------------------
+// --- closing ---
 
 struct CloseCase {
     const char* name;
@@ -350,7 +350,7 @@ TEST_F(StageInfoLayerTest, TouchesAwayFromItsButtonsReachNothingBelow) {
     EXPECT_TRUE(tapAt({700, 1260}));
 }
 
-// --- the tips prompt -------------------------------------------------------------------------
+// --- the tips prompt ---
 
 TEST_F(StageInfoLayerTest, TheTipsPromptOpensThePowerDialogOnlyOverThePlayScene) {
     startStageMap();

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-// --- coming and going ----------------------------------------------------------------------
+// --- coming and going ---
 
 struct AppearCase {
     const char* name;
@@ -155,7 +155,7 @@ TEST_F(StatesLayerTest, ReplayOpensTheStageInfoDialogOfThisLevelOverThePauseDial
     EXPECT_EQ(states().getCurrentState(), StatePause);
 }
 
-// --- the win dialog --------------------------------------------------------------------------
+// --- the win dialog ---
 
 TEST_F(StatesLayerTest, TheWinDialogShowsTheScoreAndLevelAndGivesBackOnePowerUnit) {
     startPlay();
@@ -334,7 +334,7 @@ TEST_F(StatesLayerTest, AStageInfoDialogHidesTheWinDialogWhileItIsOpen) {
     EXPECT_EQ(headingFor(), SceneSelectStage);
 }
 
-// --- the lose dialog ---------------------------------------------------------------------------
+// --- the lose dialog ---
 
 struct RestartCase {
     const char* name;
@@ -394,7 +394,7 @@ TEST_F(StatesLayerTest, TheResultDialogsLeaveTheBoardsRandomNumbersAlone) {
     EXPECT_EQ(lrand48(), second);
 }
 
-// --- the touch shield --------------------------------------------------------------------------
+// --- the touch shield ---
 
 struct ShieldCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include "render/SpriteFrameCache.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,9 +74,8 @@ public:
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/loom-render-XXXXXX";
-        dir = mkdtemp(tmpl);
-        dir += "/";
+        ASSERT_TRUE(folder.valid());
+        dir = folder.path().string() + "/";
         oldRoot = FileUtils::getInstance().getResourceRoot();
         FileUtils::getInstance().setResourceRoot(dir);
         Director::getInstance().setDesignResolutionSize(Size(180, 320));
@@ -87,19 +87,15 @@ protected:
         FontCache::getInstance().purge();
         FileUtils::getInstance().setResourceRoot(oldRoot);
         Director::getInstance().setDesignResolutionSize(Size(720, 1280));
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
-    void writeText(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
-        std::ofstream(dir + name) << text;
-    }
+    void writeText(const std::string& name, const std::string& text) const { folder.write(name, text); }
     void writePicture(const std::string& name, const Picture& p) const {
         std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
         ASSERT_TRUE(p.savePng(dir + name));
     }
 
-    std::string dir;
+    TempFolder folder;
+    std::string dir;  // the folder, with a trailing slash
     std::string oldRoot;
 };
 

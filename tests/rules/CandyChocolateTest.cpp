@@ -65,7 +65,7 @@ TEST_F(ChocolateTest, TheLevelsChocolateIsGrownAndTheFactoryTurnsItsWheel) {
     EXPECT_EQ(chocolate().getDispelChocolateFlag(), true) << "nothing grows before the first move";
 }
 
-// --- what chocolate takes -------------------------------------------------------------------
+// --- what chocolate takes ---
 
 struct SwallowCase {
     const char* name;
@@ -82,7 +82,7 @@ TEST_P(ChocolateSwallowTest, GrowsIntoItsNeighbourUnlessChocolateMayNotTakeIt) {
     ASSERT_FALSE(HasFailure());
     CandyCell* piece = candyAt(1, 0);
     ASSERT_NE(piece, nullptr);
-    const int sounds = soundsPlayed(CandyChocolate::kSoundSwallow);
+    const int sounds = soundsRequested(SoundCreateChocolate);
 
     quietMove();
 
@@ -93,11 +93,11 @@ TEST_P(ChocolateSwallowTest, GrowsIntoItsNeighbourUnlessChocolateMayNotTakeIt) {
         EXPECT_TRUE(bit(1, 0, MapCellBlocked));
         EXPECT_NE(chocolate().getChocolateCell(cIndex(1, 0)), nullptr);
         EXPECT_EQ(chocolate().getIdleTurns(), 0);
-        EXPECT_EQ(soundsPlayed(CandyChocolate::kSoundSwallow) - sounds, 1);
+        EXPECT_EQ(soundsRequested(SoundCreateChocolate) - sounds, 1);
     } else {
         EXPECT_EQ(candyAt(1, 0), piece);
         EXPECT_EQ(chocolate().getIdleTurns(), 1);
-        EXPECT_EQ(soundsPlayed(CandyChocolate::kSoundSwallow), sounds);
+        EXPECT_EQ(soundsRequested(SoundCreateChocolate), sounds);
     }
     EXPECT_EQ(score(), 0) << "a swallowed piece earns nothing";
 }
@@ -176,19 +176,19 @@ TEST_F(ChocolateTest, AFactoryGrowsChocolateOnTheSecondIdleMove) {
     EXPECT_NE(chocolate().getFactory(cIndex(0, 0)), nullptr);
 }
 
-// --- destroying it --------------------------------------------------------------------------
+// --- destroying it ---
 
 TEST_F(ChocolateTest, AMatchBesideChocolateDestroysItAndNothingGrowsAfterThatMove) {
     // r r b r on top: swapping the blue right clears the reds; the red at (0, 0) sits on the
     // chocolate at (0, 1). The chocolate at (3, 2) could grow into (2, 2) or (3, 1).
     startPlaying(smallBoard({"r r b r", "- y g p", "o p y -"}), {{0, 1, kChocolateBits}, {3, 2, kChocolateBits}});
     ASSERT_FALSE(HasFailure());
-    const int breaks = soundsPlayed(CandyChocolate::kSoundBreak);
+    const int breaks = soundsRequested(SoundDestroyChocolate);
     ASSERT_TRUE(mgr().candyMove->moveCandy(cIndex(2, 0), cIndex(3, 0), ChangeSwap));
     for (int i = 0; i < 60 && chocolate().getChocolateCell(cIndex(0, 1)); ++i) step();
     EXPECT_EQ(chocolate().getChocolateCell(cIndex(0, 1)), nullptr);
     EXPECT_TRUE(isChocolate(0, 1)) << "the bits go 0.2 s after the sprite";
-    EXPECT_EQ(soundsPlayed(CandyChocolate::kSoundBreak) - breaks, 1);
+    EXPECT_EQ(soundsRequested(SoundDestroyChocolate) - breaks, 1);
     stepUntilStable();
     step(30);
     EXPECT_FALSE(isChocolate(0, 1));

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-// --- which pairs combine ----------------------------------------------------------------------
+// --- which pairs combine ---
 
 // Rows: the candy in the cell the swap started from; columns: the candy now at the centre.
 //   C colour + colour   N colour + ordinary   S colour + striped   B colour + bomb
@@ -111,7 +111,7 @@ TEST_F(CandyCombinationTest, AColourBombAndATimeBonusCandyGoBackAtNoCost) {
     EXPECT_TRUE(awards.empty());
 }
 
-// --- what each combination clears ---------------------------------------------------------------
+// --- what each combination clears ---
 
 // The filler's pieces plus columns that are not part of the board.
 std::vector<Put> withHoleColumns(std::vector<Put> puts, std::initializer_list<int> columns) {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](int, int) { return true; }, true}),
     [](const ::testing::TestParamInfo<EffectCase>& p) { return std::string(p.param.name); });
 
-// --- paces, waits and awards --------------------------------------------------------------------
+// --- paces, waits and awards ---
 
 TEST_F(CandyCombinationTest, ColourBombAndOrdinaryClearsTheColourTogetherAfterTheLaunch) {
     start(fillerBoard({{4, 8, "*"}}));

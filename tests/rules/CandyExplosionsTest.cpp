@@ -44,19 +44,6 @@ int shownDigit(CandyCell* bomb, int tag) {
 
 bool warns(CandyCell* bomb) { return bomb->getChildByTag(CandyExplosions::kWarningTag) != nullptr; }
 
-// Rows 3..5 with no spawn cell: nothing refills, nothing cascades.
-constexpr const char* kQuietBoard = R"(
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  y  g  p  r  g  b  .  .
-    .  p  r  r  b  o  y  .  .
-    .  g  b  y  g  p  o  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-)";
-
 class BombBoard : public LevelRecordFixture {
 protected:
     // A bomb made the way the spawn cells make one, put into a cell.
@@ -127,7 +114,7 @@ class BombDigitTest : public BombBoard, public ::testing::WithParamInterface<Dig
 
 TEST_P(BombDigitTest, TheCountdownIsDrawnAsDigitsAroundTheBase) {
     const DigitCase& c = GetParam();
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     CandyCell* bomb = addBomb(cIndex(4, 4));
     ASSERT_NE(bomb, nullptr);
@@ -158,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BombDigitTest,
                          caseName<DigitCase>);
 
 TEST_F(BombBoard, RedrawingTheCountdownReplacesTheDigits) {
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     CandyCell* bomb = addBomb(cIndex(4, 4));
     ASSERT_NE(bomb, nullptr);
@@ -175,7 +162,7 @@ TEST_F(BombBoard, RedrawingTheCountdownReplacesTheDigits) {
 // A bomb that reaches its last moves some other way (a copy out of a portal, a short level
 // countdown) warns as well, and never twice.
 TEST_F(BombBoard, TheWarningIsAddedOnce) {
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     CandyCell* bomb = addBomb(cIndex(4, 4));
     ASSERT_NE(bomb, nullptr);
@@ -201,7 +188,7 @@ class BombDueTest : public BombBoard, public ::testing::WithParamInterface<DueCa
 
 TEST_P(BombDueTest, TheFirstBombAtZeroGoesOff) {
     const DueCase& c = GetParam();
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     std::vector<CandyCell*> bombs;
     for (size_t i = 0; i < c.countdowns.size(); ++i) {
@@ -285,7 +272,7 @@ class BombSpawnTest : public BombBoard, public ::testing::WithParamInterface<Spa
 // bomb once more than explosionSpawn moves have passed since the last one.
 TEST_P(BombSpawnTest, TheSpawnCellsTopUpAndAddTheExtraBomb) {
     const SpawnCase& c = GetParam();
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     for (int i = 0; i < c.onBoard; ++i) ASSERT_NE(addBomb(cIndex(1 + i, 3)), nullptr);
     CandyExplosions::explosionMax = c.max;
@@ -324,7 +311,7 @@ class BombIntervalTest : public BombBoard, public ::testing::WithParamInterface<
 
 TEST_P(BombIntervalTest, OneExtraBombEverySpawnMoves) {
     const IntervalCase& c = GetParam();
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     CandyExplosions::explosionMax = 0;
     CandyExplosions::explosionSpawn = c.spawn;

@@ -43,6 +43,11 @@ protected:
     }
 
     CandyIngredients& ingredients() const { return *mgr().candyIngredients; }
+    // Both kinds together.
+    int ingredientsOnBoard() const {
+        const CandyIngredients& i = ingredients();
+        return i.getOnBoardNum(CandyIngredients::KindA) + i.getOnBoardNum(CandyIngredients::KindB);
+    }
 
     std::vector<CandyIndex> ingredientCells() const {
         std::vector<CandyIndex> out;
@@ -101,7 +106,7 @@ TEST_P(IngredientStartTest, TheStartingIngredientsTakeUnlockedSpawnCells) {
             const CandyColor kind = candyAt(at.x, at.y)->getColor();
             EXPECT_TRUE(kind == ColorIngredientA ? c.requiredA > 0 : c.requiredB > 0);
         }
-        EXPECT_EQ(ingredients().getOnBoardNum(0) + ingredients().getOnBoardNum(1), c.placed);
+        EXPECT_EQ(ingredientsOnBoard(), c.placed);
         stopLevel();
     }
 }
@@ -229,7 +234,7 @@ TEST_F(IngredientBoard, AnIngredientOnTheBoardCompletesItsKind) {
     CandyIngredients::numIngredient = {0, 1};
     ASSERT_NE(addIngredient(cIndex(4, 1)), nullptr);
     EXPECT_EQ(candyAt(4, 1)->getColor(), ColorIngredientB);
-    EXPECT_TRUE(ingredients().isKindComplete(1));
+    EXPECT_TRUE(ingredients().isKindComplete(CandyIngredients::KindB));
     CandyIngredients::numIngredient = {1, 1};
     EXPECT_EQ(ingredients().getOneRemainIngredient(), ColorIngredientA);
 }
@@ -292,7 +297,8 @@ TEST_P(IngredientCollectTest, ARestingIngredientOnAnExitIsCollected) {
     CandyIngredients::numIngredientsOnScreen = 0;
     CandyCell* piece = addIngredient(cIndex(4, 3));
     ASSERT_NE(piece, nullptr);
-    const int kind = piece->getColor() == ColorIngredientA ? 0 : 1;
+    const CandyIngredients::Kind kind =
+        piece->getColor() == ColorIngredientA ? CandyIngredients::KindA : CandyIngredients::KindB;
     const int onBoard = ingredients().getOnBoardNum(kind);
     const int score = mgr().candyScore->getCurrentScore();
     if (c.falling) piece->setCandyStates(CellStateDropping, true);
@@ -361,7 +367,7 @@ TEST_F(IngredientBoard, OneColumnDeliversBothIngredientsAndThenNoMore) {
     }
     EXPECT_EQ(CandyIngredients::ingredientNumDropDone[0], 0);
     EXPECT_TRUE(ingredientCells().empty()) << boardText();
-    EXPECT_EQ(ingredients().getOnBoardNum(0) + ingredients().getOnBoardNum(1), 0);
+    EXPECT_EQ(ingredientsOnBoard(), 0);
     for (int y = 0; y <= 3; ++y) EXPECT_NE(candyAt(4, y), nullptr) << "the column is not refilled\n" << boardText();
 }
 

@@ -38,7 +38,7 @@ protected:
     int targetNotices = 0;
 };
 
-// --- one clear on one cell ------------------------------------------------------------------
+// --- one clear on one cell ---
 
 struct WearCase {
     const char* name;
@@ -57,14 +57,14 @@ TEST_P(JellyWearTest, OneClearTakesOneLayer) {
     startPlaying(smallBoard({"r g b r", "y o p y"}), {{1, 0, c.bits}, {3, 1, kOne}});
     ASSERT_FALSE(HasFailure());
     const int remainBefore = jelly().getCandyJellyRemainNum();
-    const int soundsBefore = soundsPlayed(CandyJelly::kSoundBreak);
+    const int soundsBefore = soundsRequested(SoundDestroyJelly);
 
     EXPECT_EQ(jelly().removeCandyJellyOne(cIndex(1, 0), false), c.removed);
 
     EXPECT_EQ(layers(1, 0), c.layersAfter);
     EXPECT_EQ(jelly().getCandyJellyRemainNum() - remainBefore, c.remainChange);
     EXPECT_EQ(targetNotices, c.notices);
-    EXPECT_EQ(soundsPlayed(CandyJelly::kSoundBreak) - soundsBefore, c.removed ? 1 : 0);
+    EXPECT_EQ(soundsRequested(SoundDestroyJelly) - soundsBefore, c.removed ? 1 : 0);
     if (c.frameAfter) {
         ASSERT_NE(sprite(1, 0), nullptr);
         EXPECT_TRUE(shows(sprite(1, 0), c.frameAfter));
@@ -120,7 +120,7 @@ TEST_F(CandyJellyTest, OffTheBoardIsNoJelly) {
     EXPECT_EQ(jelly().getCandyJellyRemainNum(), 1);
 }
 
-// --- the sprites at board start -------------------------------------------------------------
+// --- the sprites at board start ---
 
 TEST_F(CandyJellyTest, EachJellyCellGetsTheSpriteOfItsLayersAtItsCentre) {
     startPlaying(smallBoard({"r g b r", "y o p y", "o b r g"}), {{0, 0, kOne}, {3, 1, kTwo}, {0, 2, kTwo}});
@@ -147,7 +147,7 @@ TEST_F(CandyJellyTest, EachJellyCellGetsTheSpriteOfItsLayersAtItsCentre) {
     EXPECT_EQ(bottom->getChildren().size(), 3u);
 }
 
-// --- through the match engine ---------------------------------------------------------------
+// --- through the match engine ---
 
 TEST_F(CandyJellyTest, AMatchWearsTheJellyUnderEachClearedCandyAndScoresIt) {
     // Swapping the blue with the red on its right makes r r r on the top row; the blue lands on
@@ -178,7 +178,7 @@ TEST_F(CandyJellyTest, ABlastOnAnEmptyCellStillWearsItsJelly) {
     EXPECT_EQ(targetNotices, 1);
 }
 
-// --- the totals of a shipped level ----------------------------------------------------------
+// --- the totals of a shipped level ---
 
 TEST_F(CandyJellyTest, LevelSixHasTwelveJellyCellsAndIsWonWithTheLastLayer) {
     EXPECT_EQ(CandyJelly().getCandyJellyTotalNum(6), 12);

@@ -11,57 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// A board text with some cells rewritten: {x, y, token}.
-struct CellEdit {
-    int x, y;
-    const char* token;
-};
 
 // Each case is named after its own name field.
 template <class Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& param) {
     return param.param.name;
 }
-
-std::string boardWith(const char* base, const std::vector<CellEdit>& edits) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(base);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream cells(line);
-        std::vector<std::string> row;
-        std::string token;
-        while (cells >> token) row.push_back(token);
-        if (!row.empty()) rows.push_back(row);
-    }
-    for (const CellEdit& e : edits) rows.at(static_cast<size_t>(e.y)).at(static_cast<size_t>(e.x)) = e.token;
-    std::string out;
-    for (const auto& row : rows) {
-        for (const std::string& token : row) out += token + " ";
-        out += "\n";
-    }
-    return out;
-}
-
-// No spawn cells, so nothing refills what is cleared. Swapping (4, 3) down into (4, 4) lines up
-// the reds of row 4 at x = 2..4; what falls afterwards makes no further match.
-constexpr const char* kQuietBoard = R"(
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  y  g  p  r  g  b  .  .
-    .  p  r  r  b  o  y  .  .
-    .  g  b  y  g  p  o  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-    .  .  .  .  .  .  .  .  .
-)";
 
 class LicoriceBoard : public LevelRecordFixture {
 protected:
@@ -78,7 +37,7 @@ class LicoriceBreakTest : public LicoriceBoard, public ::testing::WithParamInter
 
 TEST_P(LicoriceBreakTest, AClearBreaksTheLicoricesOnItsFourSidesOnly) {
     const BreakCase& c = GetParam();
-    startBoard(boardWith(kQuietBoard, c.licorices));
+    startBoard(boardWith(kThreeRowBoard, c.licorices));
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(licorices(), static_cast<int>(c.licorices.size()));
     ASSERT_TRUE(mgr().candyMove->moveCandy(cIndex(4, 3), cIndex(4, 4), ChangeSwap));
@@ -141,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<NoMatchCase>);
 
 TEST_F(LicoriceBoard, OnlyARestingLicoriceIsBroken) {
-    startBoard(boardWith(kQuietBoard, {{1, 4, "l"}}));
+    startBoard(boardWith(kThreeRowBoard, {{1, 4, "l"}}));
     ASSERT_FALSE(HasFailure());
     CandyCell* licorice = candyAt(1, 4);
     ASSERT_NE(licorice, nullptr);
@@ -161,7 +120,7 @@ TEST_F(LicoriceBoard, OnlyARestingLicoriceIsBroken) {
 }
 
 TEST_F(LicoriceBoard, ABlastClearsALicoriceDirectly) {
-    startBoard(boardWith(kQuietBoard, {{6, 4, "l"}}));
+    startBoard(boardWith(kThreeRowBoard, {{6, 4, "l"}}));
     ASSERT_FALSE(HasFailure());
     mgr().candyDispel->specialDispelSingleCandy(cIndex(6, 4), true);
     stepUntilStable();
@@ -206,7 +165,7 @@ TEST_P(LicoriceProduceTest, ASpawnCellAsksForALicorice) {
     const ProduceCase& c = GetParam();
     std::vector<CellEdit> edits;
     for (int i = 0; i < c.onBoard; ++i) edits.push_back({1 + i, 3, "l"});
-    startBoard(boardWith(kQuietBoard, edits));
+    startBoard(boardWith(kThreeRowBoard, edits));
     ASSERT_FALSE(HasFailure());
     CandyLicorices::licoriceMax = c.max;
     CandyLicorices::licoriceSpawn = c.spawn;
@@ -228,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 // licoriceMax 2, licoriceSpawn 5: the wait holds until the second licorice is made; after that
 // a destroyed one is replaced at once.
 TEST_F(LicoriceBoard, TheWaitEndsWhenTheMaximumIsReached) {
-    startBoard(kQuietBoard);
+    startBoard(kThreeRowBoard);
     ASSERT_FALSE(HasFailure());
     CandyLicorices::licoriceMax = 2;
     CandyLicorices::licoriceSpawn = 5;

@@ -28,7 +28,7 @@ protected:
     bool swap(CandyIndex from, CandyIndex to) { return mgr().candyMove->moveCandy(from, to, ChangeSwap); }
 };
 
-// --- locks ----------------------------------------------------------------------------------
+// --- locks ---
 
 TEST_F(LockCreamTest, EveryLockedCellGetsACageOverItsCandy) {
     startPlaying(smallBoard({"r g# b r", "y o p y#"}));
@@ -98,7 +98,7 @@ TEST_F(LockCreamTest, ALockedCandyHangsOverAHoleUntilItsLockBreaks) {
     EXPECT_EQ(candyAt(0, 2), locked) << boardText();
 }
 
-// --- cream ----------------------------------------------------------------------------------
+// --- cream ---
 
 TEST_F(LockCreamTest, CreamOfTheLevelShowsItsLayersAndTheOneLayerMarkerBecomesALayer) {
     const uint32_t marker = cellMask(MapCellCreamInit) | cellMask(MapCellBlocked);

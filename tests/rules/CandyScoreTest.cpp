@@ -106,15 +106,10 @@ TEST_F(CandyScoreTest, TheComboMultipliesTheMatchPoints) {
 TEST_F(CandyScoreTest, EachComboStepPlaysTheNextComboSound) {
     startBoard(kOneMoveBoard);
     ASSERT_FALSE(HasFatalFailure());
-    logLines.clear();
+    soundRequests.clear();
     for (int i = 0; i < 14; ++i) score().increaseComboNumber();
     EXPECT_EQ(score().getComboNumber(), 14);
-    std::vector<int> sounds;
-    for (const std::string& line : logLines) {
-        const auto at = line.find("playMusic ");
-        if (at != std::string::npos) sounds.push_back(std::stoi(line.substr(at + 10)));
-    }
-    EXPECT_EQ(sounds, (std::vector<int>{8, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 19}));
+    EXPECT_EQ(soundRequests, (std::vector<int>{8, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 19}));
 }
 
 struct PraiseCase {
@@ -133,11 +128,11 @@ TEST_P(ScorePraise, ComesWhenTheBoardRestsAfterALongPlayerCascade) {
     step(3);
     states().setCurrentState(c.state);
     for (int i = 0; i < c.combo; ++i) score().increaseComboNumber();
-    logLines.clear();
+    soundRequests.clear();
     score().updateCandyScore();
     EXPECT_EQ(score().getComboNumber(), 0);
-    for (int sound = 20; sound <= 23; ++sound)
-        EXPECT_EQ(countLogLines("playMusic " + std::to_string(sound)), sound == c.sound ? 1 : 0) << sound;
+    for (int sound = SoundComboPraise1; sound <= SoundComboPraise4; ++sound)
+        EXPECT_EQ(soundsRequested(sound), sound == c.sound ? 1 : 0) << sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@ protected:
     CandySpecialManager& specials() const { return *mgr().candySpecialManager; }
 };
 
-// --- stripes ----------------------------------------------------------------------------------
+// --- stripes ---
 
 struct StripeCase {
     const char* name;
@@ -107,7 +107,7 @@ TEST_F(CandySpecialManagerTest, AStripeHitByAStripeFiresItsOwnLineLater) {
         x x x x x x x x x)"));
 }
 
-// --- wrapped bombs ----------------------------------------------------------------------------
+// --- wrapped bombs ---
 
 TEST_F(CandySpecialManagerTest, ABombBlastsAtOnceAndAgainOnceTheBoardHasSettled) {
     start(fillerBoard({{4, 8, "w"}}));
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlastPointsCase{"AJellyLayerIsWorth1000", {{4, 4, "w"}}, {3, 5, cellMask(MapCellJelly1)}, 300 + 8 * 80 + 1000}),
     [](const ::testing::TestParamInfo<BlastPointsCase>& p) { return std::string(p.param.name); });
 
-// --- colour bombs and time-bonus candies ------------------------------------------------------
+// --- colour bombs and time-bonus candies ---
 
 TEST_F(CandySpecialManagerTest, AColourBombHitByAStripeClearsItsOwnColour) {
     start(fillerBoard({{0, 8, "h"}, {5, 8, "*"}}));
@@ -255,7 +255,7 @@ TEST_F(CandySpecialManagerTest, ATimeBonusCandyAddsFiveSeconds) {
     loom::NotificationCenter::getInstance().removeObserver(&steps, CandyMove::kUpdateStep);
 }
 
-// --- the end bonus ----------------------------------------------------------------------------
+// --- the end bonus ---
 
 TEST_F(CandySpecialManagerTest, TheEndBonusFiresTheSpecialsOneAfterAnother) {
     start(fillerBoard({{6, 8, "h"}, {2, 0, "v"}, {4, 8, "h"}}));
@@ -300,7 +300,7 @@ TEST_F(CandySpecialManagerTest, TheEndBonusWaitsWhileTheBoardIsBusy) {
     EXPECT_TRUE(original(3, 8)->getCandyStates(CellStateDeleting));
 }
 
-// --- the queue --------------------------------------------------------------------------------
+// --- the queue ---
 
 TEST_F(CandySpecialManagerTest, APortalCopyTakesItsOriginalsPlaceInTheQueue) {
     start(fillerBoard({{0, 8, "s"}, {1, 8, "s"}, {2, 8, "s"}}));

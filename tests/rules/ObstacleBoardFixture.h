@@ -71,14 +71,4 @@ protected:
     static bool shows(const loom::Sprite* sprite, const std::string& frame) {
         return sprite && sprite->getSpriteFrame() == loom::SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
     }
-
-    // The music manager logs each sound it is asked for, one line ending in "playMusic <id>".
-    int soundsPlayed(int id) const {
-        const std::string tail = "playMusic " + std::to_string(id);
-        int n = 0;
-        for (const std::string& line : logLines) {
-            if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) ++n;
-        }
-        return n;
-    }
 };

@@ -1,10 +1,8 @@
-// The autoplay driver and the board check on hand-made boards: the move it picks, the swap it
-// makes through the board layer, when it holds back, how it reads the end of a level, and the
-// broken board rules the check names.
+// The autoplay driver on hand-made boards: the move it picks, the swap it makes through the
+// board layer, when it holds back, and how it reads the end of a level.
 #include "board/support/BoardFixture.h"
 
 #include "PlayGame/CandyAutoPlayer.h"
-#include "PlayGame/CandyBoardCheck.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
@@ -80,7 +78,7 @@ protected:
 
 struct SwapCase {
     const char* name;
-    const char* board;
+    std::string board;
     CandyIndex mover;
     CandyIndex landing;
 };
@@ -106,56 +104,18 @@ TEST_P(AutoPlayerSwap, PicksTheOnlyMoveOfTheBoard) {
 INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerSwap,
                          testing::Values(
                              // The blue at (3, 0) slides left along its own row.
-                             SwapCase{"alongTheLine", R"(
-                                 b b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                             )", cIndex(3, 0), cIndex(2, 0)},
+                             SwapCase{"alongTheLine", oneMoveDeadBoard(), cIndex(3, 0), cIndex(2, 0)},
                              // The orange at (2, 1) comes up into the row above.
-                             SwapCase{"fromTheSide", R"(
-                                 o o r b r b r b r
-                                 g y o y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                             )", cIndex(2, 1), cIndex(2, 0)},
+                             SwapCase{"fromTheSide", boardWith(kDeadFullBoard, {{0, 0, "o"}, {1, 0, "o"}, {2, 1, "o"}}),
+                                      cIndex(2, 1), cIndex(2, 0)},
                              // Two striped candies side by side: no line, but a special swap.
-                             SwapCase{"twoStripes", R"(
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b rh bv r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                                 g y g y g y g y g
-                                 r b r b r b r b r
-                             )", cIndex(4, 4), cIndex(5, 4)}),
+                             SwapCase{"twoStripes", boardWith(kDeadFullBoard, {{4, 4, "rh"}, {5, 4, "bv"}}),
+                                      cIndex(4, 4), cIndex(5, 4)}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // Through the board layer, as a finger would: the move is counted, the three line up and go.
 TEST_F(AutoPlayer, MakesTheMoveThroughTheBoardLayer) {
-    startWaitingBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startWaitingBoard(oneMoveDeadBoard());
     ASSERT_FALSE(HasFatalFailure());
     const int movesBefore = CandyMove::moveLimit;
     play(120, [this] { return player.getMovesMade() > 0; });
@@ -179,17 +139,7 @@ class AutoPlayerHolds : public AutoPlayer, public testing::WithParamInterface<Ho
 
 // While the board does not wait for the player, no move is made and the board stays as it is.
 TEST_P(AutoPlayerHolds, MakesNoMove) {
-    startWaitingBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-    )");
+    startWaitingBoard(oneMoveDeadBoard());
     ASSERT_FALSE(HasFatalFailure());
     const std::string before = boardText();
     GetParam().arrange(mgr());
@@ -212,17 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerHolds,
 // A hint that no longer fits the board (a candy of it was replaced) is not played; a fresh
 // search gives a move that is one.
 TEST_F(AutoPlayer, AStaleHintGivesWayToAFreshSearch) {
-    startWaitingBoard(R"(
-        b b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        r b r b r b r b r
-        g y g y g y g y g
-        o o r o r b r b r
-    )");
+    startWaitingBoard(boardWith(kDeadFullBoard, {{0, 0, "b"}, {0, 8, "o"}, {1, 8, "o"}, {3, 8, "o"}}));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(stepUntilWaiting()) << boardText();
     // Whichever of the two moves the hint names, break that one.
@@ -324,78 +264,5 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoPlayerPlayedEnd,
                          testing::Values(PlayedEndCase{"won", StateWinFrame, Outcome::Won, StateWinDialog},
                                          PlayedEndCase{"lost", StateFailMoves, Outcome::Lost, StateLoseDialog}),
                          [](const auto& c) { return std::string(c.param.name); });
-
-struct BreakCase {
-    const char* name;
-    std::function<void(CandyManager&)> corrupt;
-    // A piece of the problem the check must name.
-    const char* says;
-};
-
-class BoardCheck : public BoardFixture, public testing::WithParamInterface<BreakCase> {};
-
-TEST_F(BoardCheck, ASoundBoardHasNoProblem) {
-    startBoard(kDeadFullBoard);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(CandyBoardCheck::problems(mgr()).empty());
-}
-
-// Each broken rule is named, with the same words the board tests use.
-TEST_P(BoardCheck, NamesTheBrokenRule) {
-    startBoard(kDeadFullBoard);
-    ASSERT_FALSE(HasFatalFailure());
-    GetParam().corrupt(mgr());
-    const std::vector<std::string> problems = CandyBoardCheck::problems(mgr());
-    ASSERT_FALSE(problems.empty());
-    bool named = false;
-    for (const std::string& p : problems) named = named || p.find(GetParam().says) != std::string::npos;
-    EXPECT_TRUE(named) << "first problem: " << problems.front();
-    EXPECT_EQ(problems, boardProblems());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, BoardCheck,
-    testing::Values(
-        BreakCase{"candyNamesAnotherCell",
-                  [](CandyManager& m) { m.candyMapData->getCandyByIndex(cIndex(1, 1))->setIndex(cIndex(2, 2)); },
-                  "the candy in (1, 1) believes it is in (2, 2)"},
-        BreakCase{"candyInTwoSlots",
-                  [](CandyManager& m) {
-                      m.candyMapData->setCandyByIndex(cIndex(8, 8), m.candyMapData->getCandyByIndex(cIndex(0, 0)),
-                                                      false, false);
-                  },
-                  "a candy sits in two slots"},
-        BreakCase{"occupiedBitCleared",
-                  [](CandyManager& m) { m.candyMapData->setMapCellStates(cIndex(4, 4), MapCellCandy, false); },
-                  "(4, 4) holds a candy but is not marked occupied"},
-        BreakCase{"slotEmptiedUnderItsBit",
-                  [](CandyManager& m) {
-                      m.candyMapData->setCandyByIndex(cIndex(5, 5), nullptr, false, false);
-                      m.candyMapData->setMapCellStates(cIndex(5, 5), MapCellCandy, true);
-                  },
-                  "(5, 5) is marked occupied but holds no candy"},
-        BreakCase{"candyOutsideEverySlot",
-                  [](CandyManager& m) {
-                      CandyCell* stray = CandyCell::create(cIndex(6, 6), ColorGreen, SpecialNone);
-                      ASSERT_NE(stray, nullptr);
-                      m.candyBaseLayer->addToCandyParent(stray);
-                  },
-                  "a candy heading for (6, 6) sits in no slot"}),
-    [](const auto& c) { return std::string(c.param.name); });
-
-// A candy in a slot that the board layer no longer holds.
-TEST_F(BoardCheck, NamesACandyMissingFromTheBoardLayer) {
-    startBoard(kDeadFullBoard);
-    ASSERT_FALSE(HasFatalFailure());
-    CandyCell* candy = candyAt(3, 3);
-    candy->retain();
-    loom::Node* parent = candy->getParent();
-    candy->removeFromParent();
-    const std::vector<std::string> problems = CandyBoardCheck::problems(mgr());
-    parent->addChild(candy);
-    candy->release();
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front(), "the candy in (3, 3) is not in the board layer");
-}
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "render/SpriteFrameCache.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "support/TempFolder.h"
 #include "ui/TouchGroup.h"
 
 #include <SDL.h>
@@ -39,9 +40,8 @@ inline Texture* solidTexture(int w, int h, Color4B c) {
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/loom-ui-XXXXXX";
-        dir = mkdtemp(tmpl);
-        dir += "/";
+        ASSERT_TRUE(folder.valid());
+        dir = folder.path().string() + "/";
         oldRoot = FileUtils::getInstance().getResourceRoot();
         oldPaths = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setResourceRoot(dir);
@@ -64,8 +64,6 @@ protected:
         FontCache::getInstance().purge();
         FileUtils::getInstance().setResourceRoot(oldRoot);
         FileUtils::getInstance().setSearchPaths(oldPaths);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A picture known under `name` without any file behind it.
@@ -73,10 +71,7 @@ protected:
         TextureCache::getInstance().addTexture(name, solidTexture(w, h, c));
     }
 
-    void writeText(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
-        std::ofstream(dir + name) << text;
-    }
+    void writeText(const std::string& name, const std::string& text) const { folder.write(name, text); }
 
     void writePng(const std::string& name, int w, int h) const {
         std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
@@ -115,7 +110,8 @@ protected:
         return g;
     }
 
-    std::string dir;
+    TempFolder folder;
+    std::string dir;  // the folder, with a trailing slash
     std::string oldRoot;
     std::vector<std::string> oldPaths;
     Scene* scene = nullptr;

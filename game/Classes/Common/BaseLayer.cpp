@@ -21,7 +21,7 @@ void BaseLayer::layerAppear(float t) {
     const loom::Vec2 above(0, kPanelDrop);
     if (_mainPanel) CommonAction::runFallDownAction(_mainPanel, t, above);
     if (_secondPanel) CommonAction::runFallDownAction(_secondPanel, t, above);
-    MusicMgr::getInstance()->playMusic(kAppearSound);
+    MusicMgr::getInstance()->playMusic(SoundFallIn);
 }
 
 void BaseLayer::layerDisappear(float t) {

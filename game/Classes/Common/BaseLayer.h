@@ -18,8 +18,6 @@ public:
     // How far above their place the panels start and where they leave to.
     static constexpr float kPanelDrop = 1000;
     static constexpr uint8_t kVeilOpacity = 128;
-    // The sound of a dialog opening.
-    static constexpr int kAppearSound = 1;
 
     bool init() override;
     // Hands the touch to the widgets, then claims it whatever they did.

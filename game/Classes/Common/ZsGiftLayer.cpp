@@ -45,7 +45,7 @@ void ZsGiftLayer::createLayout() {
 }
 
 void ZsGiftLayer::giftTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
-    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(kSoundButton);
+    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(SoundTouchButton);
     if (type != loom::ui::TouchEventType::Ended) return;
     auto* button = dynamic_cast<loom::ui::Widget*>(sender);
     if (button && button->getTag() == kTagClose) layerDisappear(0.5f);

@@ -10,7 +10,6 @@ public:
     static constexpr const char* kLayout = "buyPowerUI_1.json";
     static constexpr int kTagAddPower = 2;
     static constexpr int kTagClose = 608;
-    static constexpr int kSoundButton = 0;
 
     static ZsGiftLayer* create();
     bool init() override;

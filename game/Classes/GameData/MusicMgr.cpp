@@ -5,7 +5,6 @@
 #include "PlayGame/CandyManager.h"
 #include "audio/AudioEngine.h"
 #include "core/FileUtils.h"
-#include "core/Log.h"
 
 #include <algorithm>
 
@@ -71,14 +70,14 @@ void MusicMgr::loadMusicData() {
 }
 
 void MusicMgr::playMusic(int id) {
-    loom::AudioEngine& audio = loom::AudioEngine::getInstance();
-    if (!audio.isUsingSdlMixer()) loom::log("MusicMgr: playMusic %d", id);
+    if (_requestWatcher) _requestWatcher(id);
     if (id < 0 || id >= kSoundCount) return;
     const size_t slot = static_cast<size_t>(id);
     if (_playing[slot] != 0) return;  // started during the last few frames
     const std::string& path = _paths[slot];
     if (path.empty()) return;
 
+    loom::AudioEngine& audio = loom::AudioEngine::getInstance();
     if (stopsTheMusic(id)) audio.stopBackgroundMusic();
     // The switches are the profile's; they are asked at every play, never copied.
     const UserInfo& profile = *UserInfo::getInstance();
@@ -93,9 +92,14 @@ void MusicMgr::playMusic(int id) {
     _playing[slot] = 1;
 }
 
-void MusicMgr::playComboEffect(int n) { playMusic(std::clamp(n + 7, 8, 19)); }
+// A combo of n plays the n-th combo sound (a combo below 1 the first), up to the twelfth.
+void MusicMgr::playComboEffect(int n) {
+    playMusic(std::clamp<int>(SoundCandyCombo1 + n - 1, SoundCandyCombo1, SoundCandyCombo12));
+}
 
-void MusicMgr::playPraiseEffect(int n) { playMusic(std::clamp(n + 20, 20, 23)); }
+void MusicMgr::playPraiseEffect(int n) {
+    playMusic(std::clamp<int>(SoundComboPraise1 + n, SoundComboPraise1, SoundComboPraise4));
+}
 
 void MusicMgr::playDropEffect(int n) {
     // A long fall lands harder; beyond nine rows it starts again from the lightest.

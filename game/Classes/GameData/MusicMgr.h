@@ -3,14 +3,13 @@
 // The paths come from "Music/MusicData.xml"; the profile's two switches are asked at each play;
 // an id started within the last four frames is not started again, so a cascade that clears many
 // candies in one frame plays each sound once.
-//
-// Under the silent audio backend (headless runs, tests) each request is also written to the log as
-// "MusicMgr: playMusic <id>", so that a run without a sound device still shows what it asked for.
 #include "GameData/SoundId.h"
 #include "core/Node.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 class MusicMgr : public loom::Node {
 public:
@@ -45,6 +44,12 @@ public:
     const std::string& getPath(int id) const;
     int getPlayingCount(int id) const;
 
+    // Hears every playMusic request, ids out of range included, before the window or a switch
+    // can keep it quiet: the tests see what the game asked for, whether or not it was heard.
+    // Empty (nobody listens) unless a test sets one.
+    using RequestWatcher = std::function<void(int id)>;
+    void setRequestWatcher(RequestWatcher watcher) { _requestWatcher = std::move(watcher); }
+
     ~MusicMgr() override;
 
 private:
@@ -52,4 +57,5 @@ private:
 
     std::array<std::string, kSoundCount> _paths;
     std::array<int, kSoundCount> _playing{};
+    RequestWatcher _requestWatcher;
 };

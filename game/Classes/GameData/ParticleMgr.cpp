@@ -69,7 +69,7 @@ void paint(loom::ParticleSystem* emitter, int color) {
 
 } // namespace
 
-// ---------------------------------------------------------------- the one manager
+// --- the one manager ---
 
 ParticleMgr*& ParticleMgr::instance() {
     static ParticleMgr* mgr = nullptr;
@@ -111,7 +111,7 @@ const char* ParticleMgr::folderName(int id) {
     return id >= 0 && id < kEffectCount ? kFolders[static_cast<size_t>(id)] : "";
 }
 
-// ---------------------------------------------------------------- loading
+// --- loading ---
 
 void ParticleMgr::initParticleEmitter() {
     for (int id = 0; id < kEffectCount; ++id) _effects[static_cast<size_t>(id)] = loadEffect(id);
@@ -195,7 +195,7 @@ loom::ParticleSystem* ParticleMgr::getTemplate(int id, int emitter) const {
     return slot->templates[static_cast<size_t>(emitter)].get();
 }
 
-// ---------------------------------------------------------------- showing
+// --- showing ---
 
 loom::Node* ParticleMgr::displayParticleNode(int id, loom::Node* parent, loom::Vec2 position, int z, int tag) {
     if (!parent) return nullptr;
@@ -276,7 +276,7 @@ void ParticleMgr::addEmitterToNode(loom::Node* node, loom::ParticleSystem* emitt
          loom::CallFunc::create([start, held, move] { start(held.get(), move.get()); })}));
 }
 
-// ---------------------------------------------------------------- colours
+// --- colours ---
 
 void ParticleMgr::setParticleColor(int first, int second) {
     _firstColor = first;

@@ -77,7 +77,7 @@ bool readRecordFrom(const std::string& path, ProfileRecord& record) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- lifetime
+// --- lifetime ---
 
 UserInfo* UserInfo::getInstance() {
     ProfileState& s = state();
@@ -124,7 +124,7 @@ std::time_t UserInfo::now() const {
     return clock ? clock() : std::time(nullptr);
 }
 
-// ---------------------------------------------------------------- storage
+// --- storage ---
 
 bool UserInfo::initUserInfoFile() {
     _externalSavePath.clear();
@@ -218,7 +218,7 @@ bool UserInfo::writeUserInfoFile() {
 // skipped: a launch never touches a save.
 void UserInfo::changeUserInfoFile() {}
 
-// ---------------------------------------------------------------- power
+// --- power ---
 
 int UserInfo::power() const { return std::clamp(_record.power, 0, kPowerCap); }
 
@@ -280,7 +280,7 @@ void UserInfo::setConsumeType(ConsumeType type) { _record.consumeType = type; }
 
 bool UserInfo::isUseLife() const { return _record.consumeType == ConsumeLife; }
 
-// ---------------------------------------------------------------- levels
+// --- levels ---
 
 bool UserInfo::setLevelScore(int level, int score) {
     if (level < kFirstMapLevel || level > kLastMapLevel) return false;
@@ -316,7 +316,7 @@ int UserInfo::getLevelStars(int level) const {
     return 0;
 }
 
-// ---------------------------------------------------------------- sound switches
+// --- sound switches ---
 
 bool UserInfo::getMusicBgState() const { return _record.musicBg != 0; }
 
@@ -334,7 +334,7 @@ void UserInfo::setMusicEffectState(bool on) {
     writeUserInfoFile();
 }
 
-// ---------------------------------------------------------------- items and coins
+// --- items and coins ---
 
 int UserInfo::getPropNum(int id) const {
     if (id < 0 || id >= kPropCount) return 0;
@@ -370,7 +370,7 @@ bool UserInfo::exchangeProp(int id, int count) {
     return true;
 }
 
-// ---------------------------------------------------------------- items chosen before a level
+// --- items chosen before a level ---
 
 void UserInfo::resetPropSelectState() { _propSelect = 0; }
 

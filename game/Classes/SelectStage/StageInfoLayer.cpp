@@ -105,7 +105,7 @@ bool StageInfoLayer::onTouchBegan(const loom::Touch& touch) {
     return true;
 }
 
-// --- appearing and leaving -----------------------------------------------------------------
+// --- appearing and leaving ---
 
 void StageInfoLayer::layerAppear(float t) {
     _dimmer = loom::LayerColor::create(loom::Color4B(0, 0, 0, 0));
@@ -113,7 +113,7 @@ void StageInfoLayer::layerAppear(float t) {
     createStageInfoLayout();
     _dimmer->runAction(loom::FadeTo::create(t, kDimmerOpacity));
     if (_layout) CommonAction::runFallDownAction(_layout.get(), t, loom::Vec2(0, kDialogDrop));
-    MusicMgr::getInstance()->playMusic(kSoundAppear);
+    MusicMgr::getInstance()->playMusic(SoundFallIn);
 }
 
 void StageInfoLayer::layerDisappear(float t) {
@@ -123,7 +123,7 @@ void StageInfoLayer::layerDisappear(float t) {
     runAction(loom::Sequence::create({loom::DelayTime::create(t), loom::RemoveSelf::create()}));
 }
 
-// --- building ----------------------------------------------------------------------------------
+// --- building ---
 
 void StageInfoLayer::createStageInfoLayout() {
     loom::ui::Widget* layout = loom::ui::LayoutReader::widgetFromJsonFile(kLayout);
@@ -269,12 +269,12 @@ loom::Vec2 StageInfoLayer::getStartButtonPos() const {
     return _layout->getPosition() + start->getPosition() - loom::Vec2(size.width / 2, size.height / 2);
 }
 
-// --- touches -----------------------------------------------------------------------------------
+// --- touches ---
 
 void StageInfoLayer::stageInfoTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
     if (_entering) return;
     if (type == loom::ui::TouchEventType::Began) {
-        MusicMgr::getInstance()->playMusic(kSoundButton);
+        MusicMgr::getInstance()->playMusic(SoundTouchButton);
         return;
     }
     if (type != loom::ui::TouchEventType::Ended) return;

@@ -38,9 +38,6 @@ public:
     // The power dialog opens above this dialog's own widgets.
     static constexpr int kPowerDialogZ = 10;
 
-    static constexpr int kSoundButton = 0;
-    static constexpr int kSoundAppear = 1;
-
     // The level the dialog is for.
     static int stageLevel;
     // The open dialog, null while none is.

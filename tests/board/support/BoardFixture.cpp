@@ -2,6 +2,7 @@
 
 #include "Frame/GameSeed.h"
 #include "Frame/SceneMgr.h"
+#include "GameData/MusicMgr.h"
 #include "PlayGame/CandyBoardCheck.h"
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyElement/CandyExplosions.h"
@@ -198,6 +199,25 @@ CellWords BoardFixture::cellsOfBoard(std::string_view text, std::initializer_lis
     return words;
 }
 
+std::string boardWith(std::string_view text, const std::vector<CellEdit>& edits) {
+    auto rows = tokensOf(text);
+    for (const CellEdit& e : edits) {
+        if (e.x < 0 || e.x >= kBoardSize || e.y < 0 || e.y >= kBoardSize) {
+            ADD_FAILURE() << "edit off the board at (" << e.x << ", " << e.y << ")";
+            continue;
+        }
+        rows[static_cast<size_t>(e.y)][static_cast<size_t>(e.x)] = e.token;
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        for (size_t x = 0; x < row.size(); ++x) {
+            out += row[x];
+            out += x + 1 < row.size() ? ' ' : '\n';
+        }
+    }
+    return out;
+}
+
 std::string BoardFixture::normalizeBoard(std::string_view text) {
     std::string out;
     for (const auto& row : tokensOf(text)) {
@@ -233,11 +253,13 @@ void BoardFixture::SetUp() {
     cleanEngine();
     loom::Director::getInstance().setDesignResolutionSize({720, 1280});
     registerFrames();
+    MusicMgr::getInstance()->setRequestWatcher([this](int id) { soundRequests.push_back(id); });
     srand48(kSeed);
 }
 
 void BoardFixture::TearDown() {
     cleanEngine();
+    MusicMgr::getInstance()->setRequestWatcher(nullptr);
     LevelTable::clearTestLevel(kTestSlot);
     loom::setLogSink(nullptr);
     auto& files = loom::FileUtils::getInstance();
@@ -380,4 +402,8 @@ std::vector<std::string> BoardFixture::boardProblems() const { return CandyBoard
 int BoardFixture::countLogLines(const std::string& part) const {
     return static_cast<int>(std::count_if(logLines.begin(), logLines.end(),
                                           [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+int BoardFixture::soundsRequested(int id) const {
+    return static_cast<int>(std::count(soundRequests.begin(), soundRequests.end(), id));
 }

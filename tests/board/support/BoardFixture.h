@@ -31,6 +31,7 @@
 // in the board layer's candy container, and at rest the candy bit of every cell agrees with its
 // slot and no piece is left outside a slot.
 // boardText() prints the pieces in the same notation (without cell marks).
+#include "GameData/SoundId.h"
 #include "PlayGame/CandyTypes.h"
 #include "levels/BoardText.h"
 
@@ -54,6 +55,21 @@ inline constexpr const char* kQuietBoard = R"(
     b y o p r g b y o
 )";
 
+// Only rows 3..5, columns 1..6, without spawn cells: nothing refills what is cleared. Swapping
+// (4, 3) down into (4, 4) lines up the reds of row 4 at x = 2..4; what falls afterwards makes no
+// further match.
+inline constexpr const char* kThreeRowBoard = R"(
+    .  .  .  .  .  .  .  .  .
+    .  .  .  .  .  .  .  .  .
+    .  .  .  .  .  .  .  .  .
+    .  y  g  p  r  g  b  .  .
+    .  p  r  r  b  o  y  .  .
+    .  g  b  y  g  p  o  .  .
+    .  .  .  .  .  .  .  .  .
+    .  .  .  .  .  .  .  .  .
+    .  .  .  .  .  .  .  .  .
+)";
+
 // Rows of r b r b ... and g y g y ...: no match and no move.
 inline constexpr const char* kDeadFullBoard = R"(
     r b r b r b r b r
@@ -66,6 +82,21 @@ inline constexpr const char* kDeadFullBoard = R"(
     g y g y g y g y g
     r b r b r b r b r
 )";
+
+// One cell of a board text rewritten: the piece token at (x, y), marks included ("b", "rh", "l#").
+struct CellEdit {
+    int x;
+    int y;
+    const char* token;
+};
+
+// A board text with a few cells rewritten, in the printed form plus the marks; a variant reads
+// as its difference from the board it comes from:
+//   startBoard(boardWith(kDeadFullBoard, {{0, 0, "b"}}));
+std::string boardWith(std::string_view text, const std::vector<CellEdit>& edits);
+
+// The dead board with one move: swapping (2, 0) and (3, 0) lines up the three blues of row 0.
+inline std::string oneMoveDeadBoard() { return boardWith(kDeadFullBoard, {{0, 0, "b"}}); }
 
 class CandyCell;
 class CandyManager;
@@ -131,9 +162,13 @@ protected:
     std::vector<std::string> boardProblems() const;
 
     int countLogLines(const std::string& part) const;
+    // How often the sound id was asked for (MusicMgr::playMusic) since the test began or
+    // soundRequests was last cleared; whether it was heard does not matter.
+    int soundsRequested(int id) const;
 
     BoardSetup setup;
     std::vector<std::string> logLines;
+    std::vector<int> soundRequests;  // every playMusic request, in order
     int framesStepped = 0;
 
 private:

@@ -23,6 +23,19 @@ namespace {
 constexpr const char* kArrowFrame = "game_arrow.png";
 constexpr const char* kMoreTimeFrame = "MoreFiveSecond.png";
 
+// The arrows of a striped candy glide kArrowStep outwards while they fade in, as far again while
+// they fade out, each in kArrowFadeTime, and jump back in kArrowReturnTime.
+constexpr float kArrowStep = 10;
+constexpr float kArrowFadeTime = 0.5f;
+constexpr float kArrowReturnTime = 0.1f;
+
+// A wrapped candy breathes between these scales; one waiting for its second blast throbs harder.
+constexpr float kBombPulseTime = 0.5f;
+constexpr float kBombPulseLarge = 1.1f;
+constexpr float kBombPulseSmall = 0.9f;
+constexpr float kSecondBlastPulseTime = 0.3f;
+constexpr float kSecondBlastPulseLarge = 1.3f;
+
 // The running manager, without making one: a piece may be made while no level is in play
 // (the tests of the piece itself, a sheet check).
 CandyManager* manager() { return CandyManager::instance; }
@@ -112,11 +125,11 @@ void CandyCell::addArrows(bool vertical) {
     };
     Arrow arrows[2];
     if (vertical) {
-        arrows[0] = {{size.width / 2, size.height}, -90, {0, 10}};
-        arrows[1] = {{size.width / 2, 0}, 90, {0, -10}};
+        arrows[0] = {{size.width / 2, size.height}, -90, {0, kArrowStep}};
+        arrows[1] = {{size.width / 2, 0}, 90, {0, -kArrowStep}};
     } else {
-        arrows[0] = {{size.width, size.height / 2}, 0, {10, 0}};
-        arrows[1] = {{0, size.height / 2}, 180, {-10, 0}};
+        arrows[0] = {{size.width, size.height / 2}, 0, {kArrowStep, 0}};
+        arrows[1] = {{0, size.height / 2}, 180, {-kArrowStep, 0}};
     }
     for (const Arrow& a : arrows) {
         loom::Sprite* arrow = loom::Sprite::createWithSpriteFrameName(kArrowFrame);
@@ -124,9 +137,9 @@ void CandyCell::addArrows(bool vertical) {
         arrow->setRotation(a.rotation);
         arrow->setOpacity(0);
         arrow->runAction(loom::RepeatForever::create(loom::Sequence::create({
-            loom::Spawn::create({loom::FadeIn::create(0.5f), loom::MoveBy::create(0.5f, a.step)}),
-            loom::Spawn::create({loom::FadeOut::create(0.5f), loom::MoveBy::create(0.5f, a.step)}),
-            loom::MoveBy::create(0.1f, a.step * -2),
+            loom::Spawn::create({loom::FadeIn::create(kArrowFadeTime), loom::MoveBy::create(kArrowFadeTime, a.step)}),
+            loom::Spawn::create({loom::FadeOut::create(kArrowFadeTime), loom::MoveBy::create(kArrowFadeTime, a.step)}),
+            loom::MoveBy::create(kArrowReturnTime, a.step * -2),
         })));
         addChild(arrow);
     }
@@ -136,12 +149,14 @@ void CandyCell::addCandyMark(CandyCell* cell, CandyColor, CandySpecial s) {
     LOOM_ASSERT(cell, "a piece marks itself");
     if (s == SpecialVertical || s == SpecialHorizontal) cell->addArrows(s == SpecialVertical);
     if (s == SpecialBomb) {
-        cell->runAction(loom::RepeatForever::create(
-            loom::Sequence::create({loom::ScaleTo::create(0.5f, 1.1f), loom::ScaleTo::create(0.5f, 0.9f)})));
+        cell->runAction(loom::RepeatForever::create(loom::Sequence::create(
+            {loom::ScaleTo::create(kBombPulseTime, kBombPulseLarge),
+             loom::ScaleTo::create(kBombPulseTime, kBombPulseSmall)})));
     }
     if (s == SpecialBombSecond) {
-        cell->runAction(loom::RepeatForever::create(
-            loom::Sequence::create({loom::ScaleTo::create(0.3f, 1.3f), loom::ScaleTo::create(0.3f, 1.0f)})));
+        cell->runAction(loom::RepeatForever::create(loom::Sequence::create(
+            {loom::ScaleTo::create(kSecondBlastPulseTime, kSecondBlastPulseLarge),
+             loom::ScaleTo::create(kSecondBlastPulseTime, 1.0f)})));
     }
     if (s == SpecialMoreTime) {
         loom::Sprite* mark = loom::Sprite::createWithSpriteFrameName(kMoreTimeFrame);
@@ -250,7 +265,7 @@ void CandyCell::runCandyDropAction(CandyIndex to, bool newChain) {
 void CandyCell::updateDropPos(float dt) {
     double step = static_cast<double>(dt);
     double speed = fallSpeed;
-    double y = static_cast<double>(getPositionY()) - (speed * step + 575.0 * step * step);
+    double y = static_cast<double>(getPositionY()) - (speed * step + kHalfGravity * step * step);
     setPositionY(static_cast<float>(y));
     fallSpeed = static_cast<float>(speed + kGravity * step);
     if (fallTargetY > getPositionY()) checkCandyDropStatus();
@@ -273,9 +288,9 @@ void CandyCell::checkCandyDropStatus() {
     setPositionY(fallTargetY);
     if (mgr) mgr->candyDispel->addCandyToChangeArray(this);
     float height = static_cast<float>(kBounceHeight * b);
-    float time = static_cast<float>(0.1 * c);
-    loom::Action* bounce = loom::Sequence::create({loom::EaseOut::create(loom::MoveBy::create(time, {0, height}), 2.5f),
-                                                   loom::MoveBy::create(time, {0, -height})});
+    float time = static_cast<float>(kBounceTime * c);
+    auto* rise = loom::EaseOut::create(loom::MoveBy::create(time, {0, height}), kBounceEaseRate);
+    loom::Action* bounce = loom::Sequence::create({rise, loom::MoveBy::create(time, {0, -height})});
     bounce->setTag(kBounceTag);
     runAction(bounce);
     MusicMgr::getInstance()->playDropEffect(index.y - dropStart.y);
@@ -285,9 +300,10 @@ void CandyCell::runCandyPortalAction(CandyIndex to) {
     setCandyStates(CellStatePortal, true);
     releaseCell(index, true);
     float rows = static_cast<float>(to.y - index.y);
-    float time = std::sqrt(std::max(rows, 0.0f) * 0.05f);
-    runAction(loom::Sequence::create({loom::MoveTo::create(time, centreOf(to)), loom::MoveBy::create(0.1f, {0, 5}),
-                                      loom::MoveBy::create(0.1f, {0, -5}),
+    float time = std::sqrt(std::max(rows, 0.0f) * kPortalTimeSquaredPerRow);
+    runAction(loom::Sequence::create({loom::MoveTo::create(time, centreOf(to)),
+                                      loom::MoveBy::create(kPortalBobTime, {0, kPortalBobHeight}),
+                                      loom::MoveBy::create(kPortalBobTime, {0, -kPortalBobHeight}),
                                       loom::CallFunc::create([this] { finishPortal(); })}));
 }
 
@@ -304,7 +320,7 @@ void CandyCell::runCandyDeleteAction() {
     mgr->candyShare->collectTargetCandy(this, ComNormal);
     setCandyStates(CellStateDeleting, true);
     runAction(loom::Sequence::create(
-        {loom::ScaleTo::create(kDeleteTime, 0.01f), loom::CallFunc::create([this] { finishDelete(); })}));
+        {loom::ScaleTo::create(kDeleteTime, kDeleteScale), loom::CallFunc::create([this] { finishDelete(); })}));
     if (CandyEffectLayer* effects = mgr->candyEffectLayer.get()) {
         if (special == SpecialExplosion) {
             effects->displayExplosionDispelEffect(index);

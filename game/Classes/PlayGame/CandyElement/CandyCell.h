@@ -14,10 +14,22 @@ public:
     static constexpr float kMoveTime = 0.2f;       // a swap
     static constexpr float kSlideTime = 0.1f;      // a diagonal slide
     static constexpr float kDeleteTime = 0.35f;    // the shrink of a clear
+    static constexpr float kDeleteScale = 0.01f;   // ... down to this
     static constexpr float kStartFallSpeed = 300;  // design units per second
     static constexpr double kGravity = 1150;       // design units per second squared
+    // A frame of falling covers speed * dt + kHalfGravity * dt * dt (in double precision).
+    static constexpr double kHalfGravity = kGravity / 2;
+    // The landing bounce: up and down again, each way kBounceHeight * b in kBounceTime * sqrt(b)
+    // seconds, where b = sqrt(landing speed / kStartFallSpeed); the rise eases out.
     static constexpr int kBounceTag = 103;
     static constexpr float kBounceHeight = 4;
+    static constexpr double kBounceTime = 0.1;
+    static constexpr float kBounceEaseRate = 2.5f;
+    // Through a portal the piece takes sqrt(rows * kPortalTimeSquaredPerRow) seconds to the exit,
+    // then bobs kPortalBobHeight up and down again, kPortalBobTime each way.
+    static constexpr float kPortalTimeSquaredPerRow = 0.05f;
+    static constexpr float kPortalBobHeight = 5;
+    static constexpr float kPortalBobTime = 0.1f;
 
     // Null (after the assertion log line) when the sheet has no frame for the piece.
     static CandyCell* create(CandyIndex index, CandyColor color, CandySpecial special);

@@ -7,7 +7,6 @@
 //
 // The map holds the truth (MapCellChocolate or MapCellChocolateFactory, each with
 // MapCellBlocked); the sprites sit in the board layer's top obstacle parent, one slot per cell.
-#include "GameData/SoundId.h"
 #include "PlayGame/CandyTypes.h"
 #include "core/RefPtr.h"
 
@@ -21,9 +20,6 @@ struct ChocolateField;
 class CandyChocolate {
 public:
     static constexpr float kClearDelay = 0.2f;
-    // The sounds of spreading and of a removed chocolate, by their names in the sound table.
-    static constexpr int kSoundSwallow = SoundCreateChocolate;
-    static constexpr int kSoundBreak = SoundDestroyChocolate;
     // Growth attempts without ordinary growth after which the factories take over.
     static constexpr int kFactoryIdleTurns = 2;
 

@@ -119,7 +119,7 @@ void CandyExplosions::setCandyExplosionTime(CandyCell* cell, int turns) {
     cell->removeChildByTag(kUnitsTag);
     // A bomb past zero has gone off: it shows 0 rather than a minus sign the sheet cannot draw.
     const int shown = std::max(turns, 0);
-    loom::Vec2 base(36, 26);
+    loom::Vec2 base(kDigitX, kDigitY);
     if (shown >= 10) {
         loom::Sprite* tens = loom::Sprite::createWithSpriteFrameName(digitFrame(shown / 10));
         tens->setScale(kDigitScale);
@@ -147,7 +147,7 @@ void CandyExplosions::addExplosionsAnimation(CandyCell* cell) {
         frames.push_back(cache.getSpriteFrameByName(name));
     }
     loom::Sprite* warning = frames.front() ? loom::Sprite::createWithSpriteFrame(frames.front()) : loom::Sprite::create();
-    warning->setPosition(35, 32);
+    warning->setPosition(kWarningX, kWarningY);
     warning->runAction(loom::RepeatForever::create(loom::Animate::create(loom::Animation::create(frames, kWarningFrameTime))));
     cell->addChild(warning, 0, kWarningTag);
 }

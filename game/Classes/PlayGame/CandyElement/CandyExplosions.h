@@ -25,6 +25,12 @@ public:
     static constexpr int kWarningFrames = 10;
     static constexpr float kWarningFrameTime = 0.05f;
     static constexpr float kDigitScale = 1.1f;
+    // Where on the bomb the countdown's units digit and the warning animation sit (a two-digit
+    // count shifts the units right by half a digit and puts the tens left of them).
+    static constexpr float kDigitX = 36;
+    static constexpr float kDigitY = 26;
+    static constexpr float kWarningX = 35;
+    static constexpr float kWarningY = 32;
     // The countdown at which the warning starts: a bomb with this many moves left or fewer.
     static constexpr int kWarningTurns = 2;
 

@@ -26,10 +26,10 @@ namespace {
 CandyManager& board() { return *CandyManager::getInstance(); }
 bool isIngredientMode() { return CandyManager::gameMode == ModeIngredients; }
 
-// 0 for kind A, 1 for kind B, -1 for anything else.
+// The kind of an ingredient's colour; -1 for anything else.
 int kindOf(CandyColor color) {
-    if (color == ColorIngredientA) return 0;
-    if (color == ColorIngredientB) return 1;
+    if (color == ColorIngredientA) return CandyIngredients::KindA;
+    if (color == ColorIngredientB) return CandyIngredients::KindB;
     return -1;
 }
 
@@ -37,11 +37,11 @@ int kindOf(CandyColor color) {
 
 CandyIngredients::CandyIngredients() { ingredientNumDropDone = {0, 0}; }
 
-int CandyIngredients::getOnBoardNum(int kind) const {
-    return kind == 0 || kind == 1 ? onBoard[static_cast<std::size_t>(kind)] : 0;
+int CandyIngredients::getOnBoardNum(Kind kind) const {
+    return kind == KindA || kind == KindB ? onBoard[static_cast<std::size_t>(kind)] : 0;
 }
 
-bool CandyIngredients::isKindComplete(int kind) const {
+bool CandyIngredients::isKindComplete(Kind kind) const {
     const auto k = static_cast<std::size_t>(kind);
     return onBoard[k] + ingredientNumDropDone[k] >= numIngredient[k];
 }
@@ -85,13 +85,15 @@ void CandyIngredients::createExitWithMapData() {
             if (!b.candyMapData->getMapCellStates(at, MapCellIngredientExit)) continue;
             loom::Sprite* marker = loom::Sprite::createWithSpriteFrameName(kExitFrame);
             const loom::Vec2 centre = b.candyShare->getPosByIndex(at);
-            marker->setPosition(centre.x, centre.y - 30);
-            marker->setOpacity(100);
-            marker->setScale(0.5f);
-            marker->runAction(loom::RepeatForever::create(
-                loom::Sequence::create({loom::MoveBy::create(1.0f, {0, -10}), loom::MoveBy::create(1.0f, {0, 10})})));
-            marker->runAction(loom::RepeatForever::create(
-                loom::Sequence::create({loom::FadeTo::create(1.0f, 200), loom::FadeTo::create(1.0f, 100)})));
+            marker->setPosition(centre.x, centre.y - kExitMarkerDrop);
+            marker->setOpacity(kExitMarkerDim);
+            marker->setScale(kExitMarkerScale);
+            marker->runAction(loom::RepeatForever::create(loom::Sequence::create(
+                {loom::MoveBy::create(kExitMarkerBobTime, {0, -kExitMarkerBob}),
+                 loom::MoveBy::create(kExitMarkerBobTime, {0, kExitMarkerBob})})));
+            marker->runAction(loom::RepeatForever::create(loom::Sequence::create(
+                {loom::FadeTo::create(kExitMarkerBobTime, kExitMarkerBright),
+                 loom::FadeTo::create(kExitMarkerBobTime, kExitMarkerDim)})));
             b.candyEffectLayer->addChild(marker);
         }
     }
@@ -108,8 +110,8 @@ CandyCell* CandyIngredients::createIngredients(CandyIndex index) {
 }
 
 CandyColor CandyIngredients::getOneRemainIngredient() const {
-    if (isKindComplete(0)) return ColorIngredientB;
-    if (isKindComplete(1)) return ColorIngredientA;
+    if (isKindComplete(KindA)) return ColorIngredientB;
+    if (isKindComplete(KindB)) return ColorIngredientA;
     return lrand48() % 2 != 0 ? ColorIngredientB : ColorIngredientA;
 }
 
@@ -127,13 +129,13 @@ int CandyIngredients::getRandomIndexFlag(int* flags, int count) {
 
 bool CandyIngredients::isNeedToCreateNewIngredient() const {
     if (!isIngredientMode()) return false;
-    if (isKindComplete(0) && isKindComplete(1)) return false;
+    if (isKindComplete(KindA) && isKindComplete(KindB)) return false;
     // One more every ingredientSpawnDensity moves; a level without a positive density would
     // otherwise fill the board with them right after each one.
     if (ingredientSpawnDensity > 0 && moveLimitAtLastCreation - CandyMove::moveLimit == ingredientSpawnDensity) {
         return true;
     }
-    return onBoard[0] + onBoard[1] < numIngredientsOnScreen;
+    return onBoard[KindA] + onBoard[KindB] < numIngredientsOnScreen;
 }
 
 void CandyIngredients::updateIngredients() {

@@ -12,6 +12,10 @@ class CandyCell;
 
 class CandyIngredients {
 public:
+    // The two kinds of ingredient (ColorIngredientA, ColorIngredientB), also the index of each
+    // kind's counts in the arrays below.
+    enum Kind : int { KindA = 0, KindB = 1 };
+
     // Level statics (ingredients mode only): moves after which another ingredient may come,
     // ingredients kept on the board, and the required count of kind A and kind B.
     static int32_t ingredientSpawnDensity;
@@ -21,6 +25,14 @@ public:
     static std::array<int32_t, 2> ingredientNumDropDone;
 
     static constexpr const char* kExitFrame = "dropIngredientFlag.png";
+    // The exit marker hangs kExitMarkerDrop below the exit cell's centre at half size, and bobs
+    // down and up by kExitMarkerBob while it brightens and dims, kExitMarkerBobTime each way.
+    static constexpr float kExitMarkerDrop = 30;
+    static constexpr float kExitMarkerScale = 0.5f;
+    static constexpr float kExitMarkerBob = 10;
+    static constexpr float kExitMarkerBobTime = 1.0f;
+    static constexpr uint8_t kExitMarkerDim = 100;
+    static constexpr uint8_t kExitMarkerBright = 200;
     static constexpr const char* kUpdateTarget = "CandyUpdateTarget";
     static constexpr int kCollectPoints = 12000;
 
@@ -45,11 +57,11 @@ public:
     // Per frame: collects every resting ingredient that stands on an exit.
     void updateIngredients();
 
-    // Ingredients of kind 0 (A) or 1 (B) on the board.
-    int getOnBoardNum(int kind) const;
+    // Ingredients of a kind on the board.
+    int getOnBoardNum(Kind kind) const;
     int getMoveLimitAtLastCreation() const { return moveLimitAtLastCreation; }
     // Whether on-board plus collected pieces of a kind cover what the level asks for.
-    bool isKindComplete(int kind) const;
+    bool isKindComplete(Kind kind) const;
 
 private:
     std::array<int, 2> onBoard{};     // kind A, kind B

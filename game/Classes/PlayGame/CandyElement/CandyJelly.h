@@ -3,7 +3,6 @@
 // holds the layers (MapCellJelly1 = one, MapCellJelly2 = two); this class keeps one sprite per
 // cell in the board layer's bottom obstacle parent, under the candies, and removes a layer when
 // the match engine reports a clear at a cell. Clearing all jelly is the goal of the jelly mode.
-#include "GameData/SoundId.h"
 #include "PlayGame/CandyTypes.h"
 #include "core/RefPtr.h"
 #include "render/Sprite.h"
@@ -14,9 +13,8 @@ class CandyJelly {
 public:
     static constexpr const char* kOneLayerFrame = "jelly1.png";
     static constexpr const char* kTwoLayerFrame = "jelly2.png";
-    static constexpr int kSoundBreak = SoundDestroyJelly;  // a layer is removed
-    static constexpr int kLayerPoints = 1000;       // only with the award asked for
-    static constexpr int kCollectTarget = 0;        // the jelly item of the HUD's target
+    static constexpr int kLayerPoints = 1000;  // only with the award asked for
+    static constexpr int kCollectTarget = 0;   // the jelly item of the HUD's target
     static constexpr const char* kUpdateTarget = "CandyUpdateTarget";
 
     CandyJelly() = default;

@@ -84,7 +84,7 @@ void CandyBaseLayer::onExit() {
     Layer::onExit();
 }
 
-// ---------------------------------------------------------------- hierarchy
+// --- hierarchy ---
 
 loom::ClippingNode* CandyBaseLayer::getClipper() {
     if (!_clipper) {
@@ -163,7 +163,7 @@ void CandyBaseLayer::addToCandyBarrierBottomBatchNode(loom::Node* node, int z) {
     if (node) getCandyBarrierBottomParent()->addChild(node, z);
 }
 
-// ---------------------------------------------------------------- touch
+// --- touch ---
 
 bool CandyBaseLayer::getResonableCandyIndex(const loom::Touch& touch, CandyIndex& index) {
     return _gesture.selectableCellUnder(touch.getLocation(), index);
@@ -226,7 +226,7 @@ void CandyBaseLayer::showSelection(bool selected, CandyIndex cell) {
     if (selected && cm && cm->candyShare) _selectionMarker->setPosition(cm->candyShare->getPosByIndex(cell));
 }
 
-// ---------------------------------------------------------------- props
+// --- props ---
 
 bool CandyBaseLayer::isPropTargetAccepted(int propId, CandyIndex index) const {
     CandyManager* cm = board();
@@ -309,7 +309,7 @@ void CandyBaseLayer::usePropCallback() {
     }
 }
 
-// ---------------------------------------------------------------- shown for the rules
+// --- shown for the rules ---
 
 void CandyBaseLayer::showHintPulse(CandyCell* candy) {
     if (!candy) return;
@@ -336,7 +336,7 @@ void CandyBaseLayer::runAfter(float delay, std::function<void()> then) {
     runAction(loom::Sequence::create({loom::DelayTime::create(delay), loom::CallFunc::create(std::move(then))}));
 }
 
-// ---------------------------------------------------------------- reshuffle
+// --- reshuffle ---
 
 bool CandyBaseLayer::isShuffledCandy(const CandyCell* candy) {
     if (!candy || !isOrdinaryColor(candy->getColor())) return false;

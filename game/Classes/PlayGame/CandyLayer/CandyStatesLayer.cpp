@@ -101,7 +101,7 @@ bool CandyStatesLayer::onTouchBegan(const loom::Touch& touch) {
     return true;
 }
 
-// --- appearing and leaving -----------------------------------------------------------------
+// --- appearing and leaving ---
 
 void CandyStatesLayer::layerAppear(float t) {
     _appearTime = t;
@@ -157,7 +157,7 @@ loom::ui::Widget* CandyStatesLayer::loadDialog(const char* layout) {
     return dialog;
 }
 
-// --- the three dialogs -------------------------------------------------------------------------
+// --- the three dialogs ---
 
 void CandyStatesLayer::createPauseUI() {
     if (_pauseDialog) _pauseDialog->removeFromParent();
@@ -196,7 +196,7 @@ void CandyStatesLayer::createWinUI() {
     displayLightStar();
     addRewardImage(dialog);
 
-    MusicMgr::getInstance()->playMusic(kMusicStageClear);
+    MusicMgr::getInstance()->playMusic(SoundStageClearMusic);
     UserInfo::getInstance()->changePowerNum(1);
     _adRandom.seed(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
     offerRewardedVideo();
@@ -212,7 +212,7 @@ void CandyStatesLayer::createLoseUI() {
     setAtlasText(find(dialog, "levelLabel"), std::to_string(CandyManager::currentLevel));
     // The two sad faces ("ku_left", "ku_right" in "bgImage") stay as the layout draws them.
     offerRewardedVideo();
-    MusicMgr::getInstance()->playMusic(kMusicStageFailed);
+    MusicMgr::getInstance()->playMusic(SoundStageFailedMusic);
 }
 
 // The power unit the win gives back: its icon with a "1" beside it, the pair in the middle of
@@ -258,7 +258,7 @@ void CandyStatesLayer::offerRewardedVideo() {
     if (r % 5 == 1 || r % 5 == 3) CppCallJava::showGoogleAdsRewardedVideo();
 }
 
-// --- buttons -----------------------------------------------------------------------------------
+// --- buttons ---
 
 void CandyStatesLayer::wireButton(loom::ui::Widget* dialog, const char* name, int tag) {
     loom::ui::Widget* button = find(dialog, name);
@@ -273,13 +273,13 @@ void CandyStatesLayer::wireButton(loom::ui::Widget* dialog, const char* name, in
 }
 
 void CandyStatesLayer::baseFrameTouchEvent(loom::Ref* sender, loom::ui::TouchEventType type) {
-    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(kSoundButton);
+    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(SoundTouchButton);
     if (type != loom::ui::TouchEventType::Ended) return;
     if (auto* button = dynamic_cast<loom::ui::Widget*>(sender)) onButton(button->getTag());
 }
 
 void CandyStatesLayer::closeButtonCallback(loom::Ref*, loom::ui::TouchEventType type) {
-    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(kSoundButton);
+    if (type == loom::ui::TouchEventType::Began) MusicMgr::getInstance()->playMusic(SoundTouchButton);
     if (type == loom::ui::TouchEventType::Ended) SceneMgr::getInstance()->changeSceneType(SceneSelectStage, true);
 }
 
@@ -334,7 +334,7 @@ void CandyStatesLayer::reLive() {
     mgr->candyUiLayer->initStepNum();
     layerDisappear(kDialogTime);
     mgr->candyStatesMgr->changeCandyState(StatePlaying, kDialogTime);
-    MusicMgr::getInstance()->playMusic(kMusicPlaying);
+    MusicMgr::getInstance()->playMusic(SoundModeScoreMusic);
 }
 
 // The dimmed board and the win dialog as they are now, saved for the host's share sheet.

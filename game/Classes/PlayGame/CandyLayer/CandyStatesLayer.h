@@ -62,11 +62,6 @@ public:
     static constexpr float kRewardLabelScale = 1.4f;
     static constexpr float kRewardLabelX = 50;
 
-    static constexpr int kSoundButton = 0;
-    static constexpr int kMusicStageClear = 59;
-    static constexpr int kMusicStageFailed = 60;
-    static constexpr int kMusicPlaying = 54;
-
     static constexpr const char* kScreenshotName = "screenshot.png";
 
     static CandyStatesLayer* create();

@@ -565,7 +565,7 @@ void CandyUiLayer::uiLayerTouchEvent(loom::Ref* sender, loom::ui::TouchEventType
     auto* widget = dynamic_cast<Widget*>(sender);
     LOOM_ASSERT(widget, "only the HUD's own buttons report here");
     if (type == loom::ui::TouchEventType::Began) {
-        MusicMgr::getInstance()->playMusic(kButtonSound);
+        MusicMgr::getInstance()->playMusic(SoundTouchButton);
         return;
     }
     if (type != loom::ui::TouchEventType::Ended) return;
@@ -616,7 +616,7 @@ bool CandyUiLayer::uiButtonUseProp(int button) {
     }
     case UserInfo::PropResort:
         profile.changePropNum(selectedPropType, -1);
-        MusicMgr::getInstance()->playMusic(kResortSound);
+        MusicMgr::getInstance()->playMusic(SoundTipsEffect);
         mgr->candyEffectLayer->showResortTips();
         states.changeCandyState(StateResort, kResortDelay);
         break;

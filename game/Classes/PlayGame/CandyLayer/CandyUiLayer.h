@@ -40,8 +40,6 @@ public:
     static constexpr int kChooseCandyZ = 1000;
     static constexpr int kTopFrameZ = 1;
     static constexpr int kWidgetTouchPriority = -1;
-    static constexpr int kButtonSound = 0;
-    static constexpr int kResortSound = 4;
     // The extra-moves and extra-time buttons start to pulse when five moves (seconds) are left
     // and stop when none are.
     static constexpr int kPulseFrom = 5;

@@ -43,7 +43,7 @@ std::function<void()> later(std::function<void(CandyCombination&)> then) {
 
 }  // namespace
 
-// --- classification ---------------------------------------------------------------------------
+// --- classification ---
 
 bool CandyCombination::checkCandyCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return false;
@@ -62,7 +62,7 @@ bool CandyCombination::isSpecialCombination(CandyCell* a, CandyCell* b) {
     return true;
 }
 
-// --- the start --------------------------------------------------------------------------------
+// --- the start ---
 
 void CandyCombination::runCandyCombination(CandyCell* a, CandyCell* b) {
     if (!a || !b) return;
@@ -173,7 +173,7 @@ void CandyCombination::comBBEffectCB(loom::Node*, CandyCell* a, CandyCell* b) {
     runCombinationBB(a, b);
 }
 
-// --- the effects ------------------------------------------------------------------------------
+// --- the effects ---
 
 void CandyCombination::runCombinationCN(CandyCell* colourBomb) {
     if (!colourBomb) return;
@@ -335,7 +335,7 @@ void CandyCombination::runCombinationCC(CandyCell* a, CandyCell* b) {
     playSound(SoundComColorColor);
 }
 
-// --- pacing the queue -------------------------------------------------------------------------
+// --- pacing the queue ---
 
 void CandyCombination::updateCandyCombination() {
     if (actived.empty()) return;
@@ -380,7 +380,7 @@ void CandyCombination::paceColourBombQueue() {
     m.candySpecialManager->runSpecialCandy(next.get(), false);
 }
 
-// --- the list ---------------------------------------------------------------------------------
+// --- the list ---
 
 void CandyCombination::addActivedCombination(CandyCell* cell) {
     if (cell && !actived.contains(cell)) actived.pushBack(cell);

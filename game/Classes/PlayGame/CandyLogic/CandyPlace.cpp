@@ -44,7 +44,7 @@ CandyPlace::~CandyPlace() = default;
 
 int CandyPlace::activePortalCount() { return std::clamp(portalNum, 0, kLevelMaxPortals); }
 
-// --- cell tests -------------------------------------------------------------------------------
+// --- cell tests ---
 
 bool CandyPlace::cellHasBit(CandyIndex index, MapCellType bit) const {
     return mapData().getMapCellStates(index, bit);
@@ -62,7 +62,7 @@ bool CandyPlace::isCellOpen(CandyIndex index) const {
 
 CandyCell* CandyPlace::candyAt(CandyIndex index) const { return mapData().getCandyByIndex(index); }
 
-// --- the per-frame passes ---------------------------------------------------------------------
+// --- the per-frame passes ---
 
 void CandyPlace::updateCandyPlace() {
     updateAvoidErrorPlace();
@@ -155,7 +155,7 @@ void CandyPlace::updateCandySlide() {
     }
 }
 
-// --- column walks -----------------------------------------------------------------------------
+// --- column walks ---
 
 FallCell CandyPlace::fallCellAt(CandyIndex index) const {
     FallCell cell;
@@ -218,7 +218,7 @@ bool CandyPlace::getDropRequireSituation(int x, int y) {
     return true;
 }
 
-// --- what fills a hole ------------------------------------------------------------------------
+// --- what fills a hole ---
 
 CandyCell* CandyPlace::createProducedCandy(CandyIndex index) {
     CandyManager& m = manager();
@@ -283,7 +283,7 @@ CandyCell* CandyPlace::getCandyOfPortal(CandyIndex index, int portal) {
     return copy;
 }
 
-// --- slides -----------------------------------------------------------------------------------
+// --- slides ---
 
 bool CandyPlace::getSlideRequireSituation(CandyIndex& index) {
     const int u = getMinUpPos(index);
@@ -315,7 +315,7 @@ bool CandyPlace::getCandySlideEnable(CandyCell* candy, int direction) {
     return true;
 }
 
-// --- the falling list and the portal markers ---------------------------------------------------
+// --- the falling list and the portal markers ---
 
 void CandyPlace::addCandyToDropArray(CandyCell* candy) {
     if (candy && !_dropArray.contains(candy)) _dropArray.pushBack(candy);

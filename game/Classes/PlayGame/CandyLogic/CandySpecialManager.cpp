@@ -35,7 +35,7 @@ bool CandySpecialManager::canFire(CandyCell* cell) {
     return !cell->getCandyStates(CellStateDeleting);
 }
 
-// --- firing one special -----------------------------------------------------------------------
+// --- firing one special ---
 
 void CandySpecialManager::runSpecialCandy(CandyCell* cell, bool /*flag*/) {
     if (!cell) return;
@@ -108,7 +108,7 @@ void CandySpecialManager::runBombSecondBlast(CandyCell* bomb) {
     if (CandyEffectLayer* fx = effects()) fx->displayBombDispelEffect(at);
 }
 
-// --- stripes ----------------------------------------------------------------------------------
+// --- stripes ---
 
 void CandySpecialManager::runSpecialHorizontal(CandyCell* cell, bool showEffect) { runStripe(cell, true, showEffect); }
 
@@ -167,7 +167,7 @@ CandyIndex CandySpecialManager::unpackStripeCell(uint32_t packed) {
     return cIndex(static_cast<int32_t>(packed & 0xffffu), static_cast<int32_t>(packed >> 16));
 }
 
-// --- the queue --------------------------------------------------------------------------------
+// --- the queue ---
 
 void CandySpecialManager::addActivedSpecial(CandyCell* cell) {
     if (cell && !actived.contains(cell)) actived.pushBack(cell);

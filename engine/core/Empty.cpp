@@ -1,1 +1,0 @@
-// Keeps an otherwise empty room linkable while it has no sources yet.
