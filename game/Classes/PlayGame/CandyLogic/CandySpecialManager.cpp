@@ -110,12 +110,13 @@ void CandySpecialManager::runBombSecondBlast(CandyCell* bomb) {
 
 // --- stripes ---
 
-void CandySpecialManager::runSpecialHorizontal(CandyCell* cell, bool showEffect) { runStripe(cell, true, showEffect); }
+void CandySpecialManager::runSpecialHorizontal(CandyCell* cell, bool showEffect) { runStripe(cell, StripeLine::Row, showEffect); }
 
-void CandySpecialManager::runSpecialVertical(CandyCell* cell, bool showEffect) { runStripe(cell, false, showEffect); }
+void CandySpecialManager::runSpecialVertical(CandyCell* cell, bool showEffect) { runStripe(cell, StripeLine::Column, showEffect); }
 
-void CandySpecialManager::runStripe(CandyCell* cell, bool horizontal, bool showEffect) {
+void CandySpecialManager::runStripe(CandyCell* cell, StripeLine line, bool showEffect) {
     if (!cell) return;
+    const bool horizontal = line == StripeLine::Row;
     const CandyIndex at = cell->getIndex();
     // From the stripe outwards, first towards the low end, then towards the high end. Every cell
     // is hit at the same moment, so the order only decides which label is drawn first.

@@ -74,7 +74,8 @@ private:
     // The 3 x 3 walk of a blast, row by row: each neighbour on the board takes a special clear,
     // and `centre` runs in the centre's place in that order. Answers the neighbours' points.
     int blastAround(CandyIndex at, const std::function<void()>& centre);
-    void runStripe(CandyCell* cell, bool horizontal, bool showEffect);
+    enum class StripeLine { Row, Column };
+    void runStripe(CandyCell* cell, StripeLine line, bool showEffect);
     // The candy is on the board and not on its way out, so it may still fire.
     static bool canFire(CandyCell* cell);
 
