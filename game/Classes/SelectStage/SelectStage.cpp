@@ -45,12 +45,12 @@ constexpr float kShineTurnTime = 2;
 constexpr float kFlightMidScale = 0.8f;
 constexpr float kFlightEndScale = 0.1f;
 
-struct ButtonSpec {
+struct MapButton {
     const char* name;
     int tag;
     bool floats;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr MapButton kButtons[] = {
     {"setBtn", SelectStage::kTagSetting, true}, {"bagBtn", SelectStage::kTagBag, true},
     {"shopBtn", SelectStage::kTagShop, true},   {"signBtn", SelectStage::kTagSign, true},
     {"signBtn_0", SelectStage::kTagVideo, true}, {"powerBtn", SelectStage::kTagPower, false},
@@ -132,14 +132,14 @@ loom::ui::Widget* SelectStage::getWidget(const std::string& name) const {
 
 void SelectStage::wireButtons() {
     auto handler = [this](loom::Ref* sender, loom::ui::TouchEventType type) { selectStageTouchEvent(sender, type); };
-    for (const ButtonSpec& spec : kButtons) {
-        loom::ui::Widget* button = getWidget(spec.name);
+    for (const MapButton& entry : kButtons) {
+        loom::ui::Widget* button = getWidget(entry.name);
         if (!button) continue;
         button->setTouchEnabled(true);
-        button->setTag(spec.tag);
+        button->setTag(entry.tag);
         button->addTouchEventListener(handler);
-        if (spec.tag == kTagSign) createShareButton(button);
-        if (spec.tag == kTagVideo) {
+        if (entry.tag == kTagSign) createShareButton(button);
+        if (entry.tag == kTagVideo) {
             if (loom::ui::ImageView* shine = loom::ui::ImageView::create(kVideoShine)) {
                 const loom::Size size = button->getContentSize();
                 shine->setPosition(size.width / 2, size.height / 2);
@@ -147,7 +147,7 @@ void SelectStage::wireButtons() {
                 shine->runAction(loom::RepeatForever::create(loom::RotateBy::create(kShineTurnTime, kShineTurn)));
             }
         }
-        if (spec.floats) CommonAction::runMovePositionAction(button);
+        if (entry.floats) CommonAction::runMovePositionAction(button);
     }
 }
 
