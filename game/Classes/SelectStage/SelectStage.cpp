@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 SelectStage* SelectStage::selectStageLayer = nullptr;
 
@@ -56,8 +57,6 @@ constexpr MapButton kButtons[] = {
     {"signBtn_0", SelectStage::kTagVideo, true}, {"powerBtn", SelectStage::kTagPower, false},
     {"diaomBtn", SelectStage::kTagCoins, false},
 };
-
-std::string countText(int n) { return std::to_string(n); }
 
 } // namespace
 
@@ -239,11 +238,11 @@ void SelectStage::sendOnlineCheck() {
 }
 
 void SelectStage::updatePowerMsg(loom::Ref*) {
-    if (_powerNum) _powerNum->setStringValue(countText(UserInfo::getInstance()->getRemainPowerNum()));
+    if (_powerNum) _powerNum->setStringValue(std::to_string(UserInfo::getInstance()->getRemainPowerNum()));
 }
 
 void SelectStage::updatePropMsg(loom::Ref*) {
-    if (_coinNum) _coinNum->setStringValue(countText(UserInfo::getInstance()->getPropNum(UserInfo::PropCoin)));
+    if (_coinNum) _coinNum->setStringValue(std::to_string(UserInfo::getInstance()->getPropNum(UserInfo::PropCoin)));
 }
 
 void SelectStage::updatePowerLable(float) {
