@@ -1,20 +1,37 @@
-// Walking the stand-in screens with taps and the back key, and the start-up sequence.
+// Walking the screens with taps and the back key, and the start-up sequence.
 #include "FrameFixture.h"
 
 #include "Frame/AppDelegate.h"
 #include "Frame/PlaceholderLayer.h"
+#include "GameData/UserInfo.h"
+#include "SelectStage/SelectStage.h"
+#include "core/KeyValueStore.h"
 #include "Platform/gameSdk.h"
 #include "PlayGame/PlayGame.h"
 #include "audio/AudioEngine.h"
 #include "audio/SilentAudio.h"
+#include "ui/Helper.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
 class SceneFlowTest : public FrameFixture {
 protected:
+    // Noon of 5 March 2024 in the local time zone.
+    static inline const std::time_t kSomeDay = [] {
+        std::tm noon{};
+        noon.tm_year = 2024 - 1900;
+        noon.tm_mon = 2;
+        noon.tm_mday = 5;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        return std::mktime(&noon);
+    }();
+
     void TearDown() override {
+        UserInfo::setClock({});
         loom::AudioEngine::getInstance().end();
         FrameFixture::TearDown();
     }
@@ -31,9 +48,21 @@ protected:
 
     // Enough frames for a change through the loading screen to finish.
     static void settle() { step(8); }
+
+    // Taps the widget of that name a finger could press in the running scene.
+    static void tapWidget(const std::string& name) {
+        loom::ui::Widget* w =
+            loom::ui::Helper::seekTouchableWidgetByName(loom::Director::getInstance().getRunningScene(), name);
+        ASSERT_NE(w, nullptr) << name;
+        tap(loom::ui::Helper::getWorldCentre(*w));
+    }
 };
 
 TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
+    // A day whose sign-in prompt was seen already, so that the map opens without it; power to play.
+    UserInfo::setClock([] { return kSomeDay; });
+    loom::KeyValueStore::getInstance().setBoolForKey(SelectStage::signKey(2024, 3, 5), true);
+    UserInfo::getInstance()->changePowerNum(UserInfo::kPowerCap);
     ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     settle();
     EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
@@ -44,8 +73,7 @@ TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
     };
     const Hop hops[] = {
         {SceneCover, "Cover"},
-        {SceneSelectStage, "SelectStage"},
-        {ScenePlayGame, nullptr},  // the real play scene: no stand-in title
+        {SceneSelectStage, nullptr},  // the real stage map: no stand-in title
     };
     for (const Hop& hop : hops) {
         tap();
@@ -57,6 +85,18 @@ TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
             EXPECT_EQ(shownTitle(), hop.title);
         }
     }
+
+    // On the map: stage 1, then its info dialog's start button; the power unit flies to the
+    // button (1.6 s) before the level loads.
+    tapWidget("levelBtn1");
+    step(framesIn(0.5) + 1);
+    tapWidget("startBtn");
+    step(framesIn(1.6) - 1);
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneSelectStage);
+    step(2);
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
+    settle();
+    EXPECT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
     EXPECT_EQ(PlayGame::getLevel(), 1);
 }
 
@@ -96,9 +136,10 @@ TEST_F(SceneFlowTest, AMissingFontLeavesAnEmptyTitleButAWorkingScreen) {
     ASSERT_TRUE(mgr().changeSceneType(SceneCover, false));
     step();
     EXPECT_EQ(shownTitle(), "Cover");
+    // The title still works: its tap heads for the stage map (which cannot be built
+    // without its own layout).
     tap();
-    settle();
-    EXPECT_EQ(shownTitle(), "SelectStage");
+    EXPECT_EQ(mgr().getNextSceneType(), SceneSelectStage);
 }
 
 // --- start-up ---

@@ -1,8 +1,8 @@
 // Pictures of the whole play scene, taken by the built program headless as a player would see
 // it, compared with pictures in tests/data/play that were looked at when they were made: the
-// board after the HUD's entrance, and the win dialog over it. They catch a HUD, a dialog or a
-// background that no longer shows, not pixel noise: each channel may differ by kTolerance and a
-// few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
+// board after the HUD's entrance, the win dialog over it, and the stage map. They catch a HUD,
+// a dialog or a background that no longer shows, not pixel noise: each channel may differ by
+// kTolerance and a few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
 #include "PngFile.h"
 #include "ProgramRun.h"
 
@@ -71,5 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"level6_after_intro", {"--level", "6", "--seed", "1", "--frames", "300"}},
         // Level 1 won by the autoplay (frame 1603), the win dialog in and its three stars lit.
         GoldenCase{"level1_win_dialog",
-                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}}),
+                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}},
+        // A new player's stage map, reached from level 1 through the pause dialog: stage 1
+        // open and marked newest, the stages above it locked, power full.
+        GoldenCase{"stage_map_new_player",
+                   {"--level", "1", "--seed", "1", "--input", std::string(LOOM_TEST_DATA_DIR) + "/play/stage_map.input",
+                    "--frames", "600"}}),
     [](const testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });
