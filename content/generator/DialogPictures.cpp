@@ -50,18 +50,23 @@ Canvas drawCheckBox(bool on) {
     return c;
 }
 
+// The sign-in dialog places the stamp's centre 10 units left of and 40 below the corner of a
+// day's item picture (96 x 96); the stamp is drawn off the picture's centre by as much, so that
+// it lands over the lower right of the item.
 Canvas drawStamp() {
-    Canvas c(80, 80);
+    constexpr double kHalf = 120, kDx = 66, kDy = 80;  // to the stamp's centre, y up
+    Canvas c(static_cast<int>(2 * kHalf), static_cast<int>(2 * kHalf));
     cairo_t* cr = c.cr();
-    circlePath(cr, 40, 40, 34);
+    const double x = kHalf + kDx, y = kHalf - kDy;
+    circlePath(cr, x, y, 34);
     cairo_set_source_rgba(cr, 0.86, 0.12, 0.3, 0.9);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    circlePath(cr, 40, 40, 27);
+    circlePath(cr, x, y, 27);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_save(cr);
-    cairo_translate(cr, 40, 40);
+    cairo_translate(cr, x, y);
     cairo_rotate(cr, -0.35);
     TextStyle t;
     t.size = 19;
@@ -271,7 +276,8 @@ void makeDialogPictures(Output& out) {
     pics.push_back({"sign/day_slot.png", drawCard(140, 170, Rgba::hex(0xfff7dc))});
     pics.push_back({"sign/day_slot_big.png", drawCard(290, 170, Rgba::hex(0xffe7a8))});
     pics.push_back({"buyPower/power_bg.png", drawPowerBar()});
-    pics.push_back({"buyPower/power_full.png", drawBanner("Full of energy!", 40, Rgba::hex(0xfff7a8), Rgba::hex(0xffb020), Rgba::hex(0x8a3b00))});
+    pics.push_back({"buyPower/power_full.png", drawBanner("Energy full!", 32, Rgba::hex(0xfff7a8), Rgba::hex(0xffb020), Rgba::hex(0x8a3b00))});
+    pics.push_back({"buyPower/price_card.png", drawCard(130, 150, Rgba::hex(0xffe7a8))});
     pics.push_back({"win/LightStar.png", drawIcon(iconStar, 120)});
     pics.push_back({"win/LightStarBg.png", drawIcon(iconStarUnlit, 120)});
     pics.push_back({"win/score_bg.png", drawCard(380, 80, Rgba::hex(0xffffff))});

@@ -401,18 +401,24 @@ void sign(Output& out) {
     write(out, "signUI_1.json", r);
 }
 
+// The game puts the exchange's price 95 units left of and 10 below the refill button's lower
+// left corner; a card with a coin stands there, beside the button.
 void power(Output& out) {
     J r = root("powerRoot", 640, 620);
     add(r, image("panel", "common/panel_mid.png", 320, 310));
     add(r, image("ribbon", "common/title_power.png", 320, 590));
     add(r, button("closeBtn", "common/btn_close", 590, 570, 608));
-    add(r, text("offer", "Refill your energy", 32, 320, 470, {194, 24, 91}));
-    J& bg = add(r, holder("bgImage", 320, 380));
+    add(r, text("offer", "Refill your energy", 32, 320, 450, {194, 24, 91}));
+    J& bg = add(r, holder("bgImage", 345, 400));
     J& gauge = add(bg, image("powerBg", "buyPower/power_bg.png", -154, -119));
     add(gauge, atlas("powerNumLabel", "5", kCommonNum, 130, 45));
-    J& state = add(bg, holder("powerState", 150, -119));
+    J& state = add(bg, holder("powerState", 140, -119));
     add(state, image("powerFull", "buyPower/power_full.png", 0, 0));
-    J& refill = add(r, button("addPower", "common/btn_refill", 320, 110, 2));
+    add(r, image("priceCard", "buyPower/price_card.png", 190, 130));
+    J coin = image("priceCoin", "shop/Coin.png", 190, 162);
+    coin["scale"] = {1.4, 1.4};
+    add(r, coin);
+    J& refill = add(r, button("addPower", "common/btn_refill", 400, 155, 2));
     refill["touchEnabled"] = true;
     write(out, "buyPowerUI_1.json", r);
 }
