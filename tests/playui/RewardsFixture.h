@@ -5,6 +5,7 @@
 
 #include "Common/SignLayer.h"
 #include "Common/ZsGiftLayer.h"
+#include "GameData/UserInfo.h"
 #include "core/FileUtils.h"
 #include "core/KeyValueStore.h"
 #include "support/TempFolder.h"
@@ -30,7 +31,7 @@ protected:
         setNow(localTime(2024, 7, 10));
     }
     void TearDown() override {
-        SignLayer::setClock(nullptr);
+        UserInfo::setClock(nullptr);
         DialogFixture::TearDown();
     }
 
@@ -48,7 +49,7 @@ protected:
     }
     void setNow(std::time_t t) {
         now = t;
-        SignLayer::setClock([this] { return now; });
+        UserInfo::setClock([this] { return now; });
     }
 
     // A dialog made by create(), added to the running scene, come in.

@@ -11,11 +11,6 @@
 
 namespace {
 
-SignLayer::Clock& signClock() {
-    static SignLayer::Clock c;
-    return c;
-}
-
 // A widget the layout should have; a missing one is logged and its part left out.
 loom::ui::Widget* find(loom::ui::Widget* root, const std::string& name) {
     loom::ui::Widget* w = root ? loom::ui::Helper::seekWidgetByName(root, name) : nullptr;
@@ -25,9 +20,7 @@ loom::ui::Widget* find(loom::ui::Widget* root, const std::string& name) {
 
 } // namespace
 
-void SignLayer::setClock(Clock c) { signClock() = std::move(c); }
-
-std::time_t SignLayer::now() { return signClock() ? signClock()() : std::time(nullptr); }
+std::time_t SignLayer::now() { return UserInfo::clockNow(); }
 
 SignRecord SignLayer::loadRecord() {
     loom::KeyValueStore& store = loom::KeyValueStore::getInstance();

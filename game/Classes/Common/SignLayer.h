@@ -5,8 +5,8 @@
 // (SignStreak) is kept in the key-value store under "lastDay", "getCount" and "hasGet"; only
 // this dialog writes them.
 //
-// The calendar is the local one, read through a clock that tests replace (setClock), so that
-// no test depends on today's date.
+// The calendar is the local one, read through the profile's clock (UserInfo::setClock), the one
+// the stage map's daily prompt reads too, so that both agree and no test depends on today's date.
 #include "Common/BaseLayer.h"
 #include "Common/SignStreak.h"
 #include "ui/Widget.h"
@@ -29,10 +29,7 @@ public:
     static constexpr const char* kStampName = "signStamp";
     static constexpr float kAppearTime = 0.5f;
 
-    // The wall clock the dialog reads, in Unix seconds; tests put in their own (empty: the
-    // system's).
-    using Clock = std::function<std::time_t()>;
-    static void setClock(Clock clock);
+    // The wall clock the dialog reads, in Unix seconds: the profile's.
     static std::time_t now();
 
     // The streak as stored, and storing it.
