@@ -1,6 +1,6 @@
 #pragma once
-// The shop, the purchase dialog and the bag on the stage map (the real scene manager, a headless
-// scene), with a new profile for every test.
+// The shop, the purchase dialog and the bag over the stage map (reached through the real scene
+// manager, headless), with a new profile for every test.
 #include "playui/DialogFixture.h"
 
 #include "Common/BagLayer.h"
@@ -9,7 +9,11 @@
 #include "SelectStage/PropMarketLayer.h"
 #include "core/Director.h"
 #include "core/Scene.h"
+#include "ui/ImageView.h"
+#include "ui/ListView.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 class ShopFixture : public DialogFixture {
@@ -22,11 +26,19 @@ protected:
     static UserInfo& profile() { return *UserInfo::getInstance(); }
     static int coins() { return profile().getPropNum(UserInfo::PropCoin); }
     static void setCoins(int n) { profile().changePropNum(UserInfo::PropCoin, n - coins()); }
+    static void setCount(int id, int n) { profile().changePropNum(id, n - profile().getPropNum(id)); }
     static loom::Scene& scene() { return *loom::Director::getInstance().getRunningScene(); }
+    static bool sameRecord(const ProfileRecord& a, const ProfileRecord& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
 
-    // A shop on the given tab, over the running scene, come in.
+    // A shop on the given tab over the running scene, come in.
     PropMarketLayer* openMarket(int tab) {
         PropMarketLayer::setSelectedItemType(tab);
+        return openMarket();
+    }
+    // A shop on whatever tab is stored.
+    PropMarketLayer* openMarket() {
         PropMarketLayer* market = PropMarketLayer::create();
         if (!market) return nullptr;
         scene().addChild(market, 3);
@@ -34,9 +46,19 @@ protected:
         return market;
     }
 
-    // The widget of that name inside the open shop's list.
-    static loom::ui::Widget* inList(PropMarketLayer& market, const std::string& name) {
-        return widget(market.getList(), name);
+    // Scrolls the shop's list so that the named widget is in view, and taps it.
+    void tapInList(PropMarketLayer& market, const std::string& name) {
+        loom::ui::ListView* list = market.getList();
+        ASSERT_NE(list, nullptr);
+        loom::ui::Widget* target = widget(list, name);
+        ASSERT_NE(target, nullptr) << name;
+        loom::ui::Widget* item = target;
+        while (item->getWidgetParent() && list->getIndex(item) < 0) item = item->getWidgetParent();
+        const float inner = list->getInnerContainerSize().height;
+        const float range = inner - list->getSize().height;
+        const float fromTop = inner - (item->getPositionY() + item->getSize().height * (1 - item->getAnchorPoint().y));
+        if (range > 0) list->jumpToPercentVertical(std::clamp(100 * fromTop / range, 0.0f, 100.0f));
+        tap(target);
     }
 
     // The short notice the shop shows now, "" when none.
