@@ -272,6 +272,23 @@ TEST_F(PropMarketLayerTest, ShowsTheSuccessPanelWhenTheHostGrantsAGiftCode) {
     EXPECT_EQ(kept->getParent(), nullptr);
 }
 
+TEST_F(PropMarketLayerTest, APanelLeftBehindByItsShopLeavesAtTheNextGrant) {
+    // The shop opened from a dialog goes with that dialog, not through its close button.
+    loom::RefPtr<BuyPropSucceeLayer> panel;
+    {
+        PropMarketLayer* market = openMarket(PropMarketLayer::TabCoins);
+        ASSERT_NE(market, nullptr);
+        panel = market->getSucceePanel();
+        market->removeFromParent();
+    }
+    step();
+    ASSERT_EQ(PropMarketLayer::propMarketLayer, nullptr);
+    ASSERT_EQ(panel->getParent(), &scene());
+    loom::NotificationCenter::getInstance().postNotification("CandBuySuccee");
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(PropMarketLayerTest, TheGiftOfAllBoostersGivesFiveOfEach) {
     setCoins(7);
     const ProfileRecord before = profile().getRecord();

@@ -1,5 +1,6 @@
 #include "SelectStage/BuyPropSucceeLayer.h"
 
+#include "SelectStage/PropMarketLayer.h"
 #include "actions/Actions.h"
 #include "core/Director.h"
 #include "core/Log.h"
@@ -45,9 +46,19 @@ bool BuyPropSucceeLayer::init() {
     _grayLayer = loom::LayerColor::create(loom::Color4B(0, 0, 0, 0));
     addChild(_grayLayer.get(), -1);
     setVisible(false);
-    loom::NotificationCenter::getInstance().addObserver(
-        this, [this](loom::Ref*) { layerAppear(kAppearTime); }, kGranted);
+    loom::NotificationCenter::getInstance().addObserver(this, [this](loom::Ref*) { onGranted(); }, kGranted);
     return true;
+}
+
+// A shop that went with a parent dialog (the power dialog) left its panel behind: it goes too.
+void BuyPropSucceeLayer::onGranted() {
+    if (!PropMarketLayer::propMarketLayer) {
+        loom::RefPtr<BuyPropSucceeLayer> self(this);
+        loom::NotificationCenter::getInstance().removeAllObservers(this);
+        removeFromParent();
+        return;
+    }
+    layerAppear(kAppearTime);
 }
 
 bool BuyPropSucceeLayer::onTouchBegan(const loom::Touch& touch) {

@@ -1,7 +1,8 @@
 #pragma once
 // The "thank you" panel of a gift code the host accepted ("CandBuySuccee"). The shop makes it,
-// hidden, in the current scene when it opens and takes it away when it closes; each grant
-// drops the panel in over a veil and lifts it away again a moment later. It has no buttons.
+// hidden, in the current scene when it opens and takes it away when it closes (a panel whose
+// shop went another way leaves at the next grant); each grant while the shop is open drops the
+// panel in over a veil and lifts it away again a moment later. It has no buttons.
 #include "core/RefPtr.h"
 #include "render/LayerColor.h"
 #include "ui/TouchGroup.h"
@@ -40,6 +41,8 @@ protected:
     ~BuyPropSucceeLayer() override;
 
 private:
+    void onGranted();
+
     loom::RefPtr<loom::ui::Widget> _layout;
     loom::RefPtr<loom::LayerColor> _grayLayer;
     loom::Vec2 _home;  // the layout's place on screen while shown
