@@ -123,6 +123,22 @@ void makeConfigFiles(Output& out) {
         market.push_back(s("PresentPropTop" + std::to_string(i + 1), presentTop[i]));
         market.push_back(s("PresentPropBottom" + std::to_string(i + 1), presentBottom[i]));
     }
+    // The shop's booster rows, by the key of the item each row sells (the first row sells
+    // energy under the life's key). "\n" breaks the line.
+    const std::pair<const char*, const char*> rowTexts[12] = {
+        {"PropLife", "Full Energy"},
+        {"PropMoreStep", "Steps+5 in \ngame"},
+        {"PropBrush", "Choose a target \nto become a \nspecial Square"},
+        {"PropCrush", "Eliminate a \nsquare"},
+        {"PropColorfulIn", "Randomly with \nEliminate the \nsame color \nSquare"},
+        {"PropMoreTime", "Time +15sec \nin game"},
+        {"PropResort", "Reassemble the \nSquare"},
+        {"PropColorfulOut", "The game starts \nrandomly with\n Eliminate the \nsame color Square"},
+        {"PropBombOut", "The game starts \nrandomly with \nboom Square"},
+        {"PropStripOut", "The game starts \nrandomly with \nspecial Square"},
+        {"PropTimeOut", "Time + 10sce in \nthe game starts"},
+        {"PropStepOut", "Steps +3 in  the \ngame starts"}};
+    for (auto [key, text] : rowTexts) market.push_back(s(key, text));
     writePlist(out, "Image/PropMarket/PropMarketData.xml", market);
 
     // Fixed boards for the first play of the tutorial levels (and a few early ones that teach a

@@ -260,6 +260,7 @@ void makeDialogPictures(Output& out) {
     pics.push_back({"shop/Package0.png", drawPackage(0)});
     pics.push_back({"shop/Package1.png", drawPackage(1)});
     pics.push_back({"shop/ShortTips0.png", drawTips("Not enough coins", palette::red())});
+    pics.push_back({"shop/ShortTips1.png", drawTips("Purchases need the mobile app", palette::blue())});
     pics.push_back({"shop/ShortTips2.png", drawTips("Purchased!", palette::green())});
     pill(pics, "shop/tab_coins", 190, 80, palette::gold(), "Coins");
     pill(pics, "shop/tab_props", 190, 80, palette::pink(), "Boosters");

@@ -328,13 +328,13 @@ void lose(Output& out) {
 
 void shop(Output& out) {
     J r = root("shopRoot", 700, 1000);
-    J& bg = add(r, holder("promarket_bg", 350, 520));
-    add(bg, behind(image("shopPanel", "common/panel_wide.png", 0, -20)));
+    J& bg = add(r, holder("promarket_bg", 350, 480));
+    add(bg, behind(image("shopPanel", "common/panel_wide.png", 0, 20)));
     add(r, image("ribbon", "common/title_shop.png", 350, 960));
     add(r, button("CloseButton", "common/btn_close", 650, 940, 550));
     const char* tabs[3] = {"shop/tab_coins", "shop/tab_props", "shop/tab_packs"};
     for (int i = 0; i < 3; ++i)
-        add(r, button("ItemButton" + std::to_string(i + 1), tabs[i], 150 + i * 200.0, 830, 551 + i));
+        add(r, button("ItemButton" + std::to_string(i + 1), tabs[i], 150 + i * 200.0, 780, 551 + i));
     write(out, "shopUI_1.json", r);
 }
 
@@ -371,10 +371,11 @@ void bag(Output& out) {
     add(r, image("ribbon", "common/title_bag.png", 340, 870));
     add(r, image("scrollBg", "bag/scroll_bg.png", 340, 430));
     add(r, button("closeBtn", "common/btn_close", 630, 850, 608));
-    J view = widget("ScrollView", "bagScrollView", 40, 80);
+    // The grid's rectangle, inside the scroll picture: four columns of 130 with gaps of 20.
+    J view = widget("ScrollView", "bagScrollView", 50, 155);
     view["anchor"] = {0, 0};
-    view["size"] = {600, 700};
-    view["innerSize"] = {600, 700};
+    view["size"] = {590, 550};
+    view["innerSize"] = {590, 550};
     view["direction"] = "vertical";
     view["visible"] = false;
     add(r, view);

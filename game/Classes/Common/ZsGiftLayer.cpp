@@ -106,6 +106,7 @@ void ZsGiftLayer::onAddPower() {
         return;
     }
     hbNoTips();
+    PropMarketLayer::setSelectedItemType(0);
     if (PropMarketLayer* market = PropMarketLayer::create()) addChild(market, kMarketZ);
 }
 

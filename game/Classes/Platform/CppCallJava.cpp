@@ -41,6 +41,8 @@ void CppCallJava::sendEvent(int event, int value) {
     record("sendEvent " + std::to_string(event) + " " + std::to_string(value));
 }
 
+bool CppCallJava::canPay() { return false; }
+
 // A purchase is answered "not available": no result comes back, so nothing is granted.
 void CppCallJava::letongPay(int type) {
     record("letongPay " + std::to_string(type));

@@ -17,6 +17,9 @@ public:
     static int eventValue;
 
     static void sendEvent(int event, int value);
+    // Whether the host takes payments at all; the desktop facade takes none, so a screen that
+    // sells for real money can say so instead of waiting for an answer that never comes.
+    static bool canPay();
     static void letongPay(int type);
     static void yuanlangPay(int type);
     static int isSDExist();

@@ -310,7 +310,10 @@ void SelectStage::selectStageTouchEvent(loom::Ref* sender, loom::ui::TouchEventT
     case kTagSetting: addDialog(SettingLayer::create(), kSettingZ); break;
     case kTagBag: addDialog(BagLayer::create(), kBagZ); break;
     case kTagShop:
-    case kTagCoins: addDialog(PropMarketLayer::create(), kMarketZ); break;
+    case kTagCoins:
+        PropMarketLayer::setSelectedItemType(0);
+        addDialog(PropMarketLayer::create(), kMarketZ);
+        break;
     case kTagSign: addDialog(SignLayer::create(), kSignZ); break;
     case kTagPower: addDialog(ZsGiftLayer::create(), kPowerZ); break;
     case kTagVideo: CppCallJava::showGoogleAdsRewardedVideo(); break;
