@@ -264,8 +264,9 @@ bool CandyBaseLayer::handleBoardKey(loom::KeyCode key) {
     case loom::KeyCode::Space:
     case loom::KeyCode::Enter:
         if (!_cursor.isPlaced()) _cursor.placeAtStart();
-        if (states.isUsingPropState()) {
-            if (isTouchAllowed() && _cursor.isPlaced()) {
+        if (CandyUiLayer::usingPropFlag) {
+            // A prop chosen this frame waits for its play state before it takes a cell.
+            if (states.isUsingPropState() && isTouchAllowed() && _cursor.isPlaced()) {
                 _propIndex = _cursor.getCell();
                 useProp();
             }

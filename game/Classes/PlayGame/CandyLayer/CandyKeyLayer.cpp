@@ -140,8 +140,7 @@ void CandyKeyLayer::pressFocused(const loom::ui::FocusRing::Stops& stops) {
     loom::RefPtr<loom::ui::Widget> pressed = _focus;
     loom::ui::FocusRing::press(*pressed);
     // A board prop waits for its cell: the board takes the focus to choose it.
-    CandyManager* cm = board();
-    if (cm && cm->candyStatesMgr && cm->candyStatesMgr->isUsingPropState()) focus(nullptr);
+    if (CandyUiLayer::usingPropFlag) focus(nullptr);
 }
 
 void CandyKeyLayer::update(float) {
