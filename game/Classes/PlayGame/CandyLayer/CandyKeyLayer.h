@@ -23,7 +23,7 @@ class CandyKeyLayer : public loom::Layer {
 public:
     static constexpr int kZ = 100;  // over the dialogs the play layer shows
     static constexpr float kRingMargin = 6;
-    static constexpr float kRingLine = 3;
+    static constexpr float kRingLine = 5;
 
     static CandyKeyLayer* create();
     bool init() override;
