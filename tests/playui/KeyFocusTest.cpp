@@ -3,7 +3,9 @@
 #include "playui/HudFixture.h"
 
 #include "PlayGame/CandyLayer/CandyKeyLayer.h"
+#include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyStatesLayer.h"
+#include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/PlayGame.h"
 #include "core/Director.h"
 #include "core/Scene.h"
@@ -109,6 +111,24 @@ TEST_F(KeyFocus, TheHudRingGoesRoundThroughTheBoard) {
     // Escape on a HUD button hands the focus back to the board.
     press(KeyCode::Back);
     EXPECT_EQ(keys().getFocusedButton(), nullptr);
+}
+
+// A player waiting for a move gets the hint; Tab round to the board puts the cursor on it, so
+// that Space picks up a candy of the move.
+TEST_F(KeyFocus, TabToTheBoardWhileAHintShowsPutsTheCursorOnIt) {
+    startSettled();
+    ASSERT_FALSE(HasFatalFailure());
+    press(KeyCode::Right);  // the cursor is somewhere else
+    press(KeyCode::Tab);
+    ASSERT_NE(keys().getFocusedButton(), nullptr);
+    for (int i = 0; i < 400 && !mgr().candyCorrectMap->getHintCandy(0); ++i) step();
+    CandyCell* hinted = mgr().candyCorrectMap->getHintCandy(0);
+    ASSERT_NE(hinted, nullptr) << "no hint after 400 idle frames";
+    ASSERT_FALSE(cIndexEqual(mgr().candyBaseLayer->getKeyCursor().getCell(), hinted->getIndex()));
+    press(KeyCode::Back);  // back to the board
+    EXPECT_TRUE(cIndexEqual(mgr().candyBaseLayer->getKeyCursor().getCell(), hinted->getIndex()));
+    press(KeyCode::Space);
+    EXPECT_TRUE(mgr().candyBaseLayer->isCandySelected());
 }
 
 TEST_F(KeyFocus, APauseDialogTakesTheRingAndItsContinueButtonIsPressedWithEnter) {
