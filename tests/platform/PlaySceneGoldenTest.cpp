@@ -71,5 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"level6_after_intro", {"--level", "6", "--seed", "1", "--frames", "300"}},
         // Level 1 won by the autoplay (frame 1603), the win dialog in and its three stars lit.
         GoldenCase{"level1_win_dialog",
-                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}}),
+                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}},
+        // Level 1 from the keyboard: the cursor's frame on the picked-up candy with its marker.
+        GoldenCase{"level1_keyboard_cursor",
+                   {"--level", "1", "--seed", "1", "--frames", "320", "--input",
+                    std::string(LOOM_TEST_DATA_DIR) + "/play/level1_keyboard_cursor.txt"}}),
     [](const testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });
