@@ -22,7 +22,7 @@ public:
     Director& operator=(const Director&) = delete;
 
     // --- screen ---
-    // The design resolution all screen code sees; each axis is stretched to the frame on its own.
+    // The design resolution all screen code sees; the window host shows it whole at its aspect.
     void setDesignResolutionSize(Size design) { _designSize = design; }
     Size getWinSize() const { return _designSize; }
     Size getVisibleSize() const { return _designSize; }

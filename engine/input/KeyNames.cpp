@@ -9,12 +9,19 @@ struct KeyName {
     std::string_view name;
 };
 
-// Every key a host can send the game.
+// Every key a host can send the game. A key's first name is the one written for it;
+// "escape" reads as the back key, which a desktop sends for Escape.
 constexpr KeyName kKeyNames[] = {
     {KeyCode::Back, "back"},
     {KeyCode::Menu, "menu"},
     {KeyCode::Enter, "enter"},
     {KeyCode::Space, "space"},
+    {KeyCode::Up, "up"},
+    {KeyCode::Down, "down"},
+    {KeyCode::Left, "left"},
+    {KeyCode::Right, "right"},
+    {KeyCode::Tab, "tab"},
+    {KeyCode::Back, "escape"},
 };
 
 } // namespace

@@ -11,7 +11,7 @@ namespace loom {
 
 // The key a name stands for; none for a name the table does not hold (KeyCode::None has no name).
 std::optional<KeyCode> keyCodeForName(std::string_view name);
-// The name of a key; empty for KeyCode::None.
+// The name written for a key (its first in the table); empty for KeyCode::None.
 std::string_view nameOfKeyCode(KeyCode key);
 // Every name, in the table's order (for messages that list them).
 std::vector<std::string_view> keyNames();

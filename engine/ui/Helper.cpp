@@ -27,7 +27,7 @@ bool ancestorsLetTouchesThrough(const Widget& widget) {
     return true;
 }
 
-bool isTouchable(const Widget& widget) {
+bool touchable(const Widget& widget) {
     if (!widget.isRunning() || !widget.isTouchEnabled() || !widget.isEnabled()) return false;
     if (!ancestorsLetTouchesThrough(widget)) return false;
     const Vec2 centre = Helper::getWorldCentre(widget);
@@ -43,7 +43,7 @@ void seekInDrawOrder(Node* node, const std::string& name, Widget*& top) {
                      [](const Node* l, const Node* r) { return l->getLocalZOrder() < r->getLocalZOrder(); });
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) seekInDrawOrder(children[i], name, top);
-    if (auto* w = dynamic_cast<Widget*>(node); w && w->getName() == name && isTouchable(*w)) top = w;
+    if (auto* w = dynamic_cast<Widget*>(node); w && w->getName() == name && touchable(*w)) top = w;
     for (; i < children.size(); ++i) seekInDrawOrder(children[i], name, top);
 }
 
@@ -58,6 +58,8 @@ Widget* Helper::seekTouchableWidgetByName(Node* root, const std::string& name) {
     seekInDrawOrder(root, name, top);
     return top;
 }
+
+bool Helper::isTouchable(const Widget& widget) { return touchable(widget); }
 
 Vec2 Helper::getWorldCentre(const Widget& widget) {
     const Size& size = widget.getContentSize();

@@ -18,6 +18,9 @@ public:
     // not inside a touch group that takes no touches, and its centre is inside it and not
     // cut away by a clipping ancestor. Of several, the one drawn on top. Null when none is.
     static Widget* seekTouchableWidgetByName(Node* root, const std::string& name);
+    // The test seekTouchableWidgetByName makes of each widget (visibility of the ancestors
+    // apart, which its walk checks on the way down).
+    static bool isTouchable(const Widget& widget);
     // The centre of a widget's content rectangle on the design screen.
     static Vec2 getWorldCentre(const Widget& widget);
 };

@@ -213,6 +213,32 @@ TEST_F(InputProgram, ScriptedSwapsOfTheReplayTestScore) {
     EXPECT_EQ(std::stol(m[2].str()), 7);
 }
 
+// The same three swaps from the keyboard: the cursor starts in the middle of the board (the
+// first arrow shows it there and moves it), Space picks a candy up, an arrow swaps it and the
+// cursor follows it. Level 1's board is columns 0..7 of rows 1..6.
+constexpr const char* kThreeSwapsByKeys = "at 300 key right\nat 301 key right\nat 302 key right\n"  // (7, 4)
+                                          "at 303 key up\nat 304 key space\nat 305 key up\n"        // (7, 3) up
+                                          "at 400 key left\nat 401 key left\nat 402 key left\n"     // (4, 2)
+                                          "at 403 key down\nat 404 key down\n"                      // (4, 4)
+                                          "at 405 key enter\nat 406 key up\n"                       // up
+                                          "at 500 key right\nat 501 key right\nat 502 key up\n"     // (6, 2)
+                                          "at 503 key space\nat 504 key left\n"                     // left
+                                          "at 600 expect scene ScenePlayGame\n";
+
+TEST_F(InputProgram, KeysMakeTheSameSwapsAsTheDrags) {
+    ProgramRun dragged = headless({"--input", script(kThreeSwaps), "--level", "1", "--seed", "1", "--print-state"});
+    ASSERT_EQ(dragged.status, 0) << dragged.err;
+    std::filesystem::remove_all(data());
+    ProgramRun keyed = headless({"--input", script(kThreeSwapsByKeys), "--level", "1", "--seed", "1", "--print-state",
+                                 "--record", "keys.txt"});
+    ASSERT_EQ(keyed.status, 0) << keyed.err;
+    EXPECT_EQ(keyed.out, dragged.out);
+    // The recording writes the keys by their names.
+    const std::string recording = slurp(work() / "keys.txt");
+    EXPECT_NE(recording.find("\nat 304 key space\nat 305 key up\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("\nat 504 key left\n"), std::string::npos) << recording;
+}
+
 // A picture autoplay takes shows the whole play scene: the background baked in its first
 // frames, not black where the board leaves it free.
 TEST_F(InputProgram, AutoplayPictureShowsTheBackground) {

@@ -65,4 +65,19 @@ TEST(MouseTouchBridge, CancelEndsTheDragWhereItWas) {
     EXPECT_FALSE(bridge.cancel());
 }
 
+TEST(MouseTouchBridge, APressInALetterboxBarTouchesNothingButADragMayEndThere) {
+    // A wide window: the picture is 360 x 640 in the middle, bars of 220 on either side.
+    const DesignMapping wide(Size(800, 640), Size(720, 1280));
+    MouseTouchBridge bridge;
+    EXPECT_FALSE(bridge.translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 300), wide));
+    EXPECT_FALSE(bridge.translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 580, 300), wide));
+    EXPECT_FALSE(bridge.isTouching());
+    EXPECT_FALSE(bridge.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 580, 300), wide));
+    // Pressed on the picture, the finger goes on into the bar and is lifted there.
+    EXPECT_EQ(bridge.translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 570, 300), wide),
+              (HostTouch{Phase::Began, Vec2(700, 680)}));
+    EXPECT_EQ(bridge.translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 300), wide),
+              (HostTouch{Phase::Ended, Vec2(760, 680)}));
+}
+
 } // namespace

@@ -76,5 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         // open and marked newest, the stages above it locked, power full.
         GoldenCase{"stage_map_new_player",
                    {"--level", "1", "--seed", "1", "--input", std::string(LOOM_TEST_DATA_DIR) + "/play/stage_map.input",
-                    "--frames", "600"}}),
+                    "--frames", "600"}},
+        // Level 1 from the keyboard: the cursor's frame on the picked-up candy with its marker.
+        GoldenCase{"level1_keyboard_cursor",
+                   {"--level", "1", "--seed", "1", "--frames", "320", "--input",
+                    std::string(LOOM_TEST_DATA_DIR) + "/play/level1_keyboard_cursor.txt"}}),
     [](const testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });

@@ -10,6 +10,7 @@
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
 #include "input/TouchListener.h"
+#include "render/LayerColor.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,14 @@ SDL_Event windowEvent(Uint8 what) {
     return e;
 }
 
+SDL_Event keyDown(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
 SDL_Event keyUp(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYUP;
@@ -71,6 +80,22 @@ protected:
 
     // The window's size as mouse coordinates see it.
     Size window() const { return host.windowSize(); }
+
+    void resize(int w, int h) {
+        SDL_SetWindowSize(host.window(), w, h);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) host.handleEvent(e);
+        host.handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    }
+
+    // One pixel of what the window shows, as r,g,b.
+    std::string pixel(int x, int y) const {
+        Uint8 rgba[4] = {};
+        SDL_Rect r{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(host.window()), &r, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0)
+            << SDL_GetError();
+        return std::to_string(rgba[0]) + "," + std::to_string(rgba[1]) + "," + std::to_string(rgba[2]);
+    }
 
     SdlWindowHost host;
     Scene* scene = nullptr;
@@ -227,6 +252,69 @@ TEST_F(SdlWindowHostTest, TheFrameSizeFollowsTheWindow) {
     host.handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
     EXPECT_EQ(window(), Size(300, 500));
     EXPECT_EQ(Director::getInstance().getFrameSize(), Size(300, 500));
+}
+
+// The picture keeps the design's aspect in the middle of a wide window; a layer larger than
+// the design screen still leaves the bars black.
+TEST_F(SdlWindowHostTest, AWideWindowShowsThePictureBetweenBlackBars) {
+    resize(800, 640);
+    auto* white = LayerColor::create(Color4B(255, 255, 255, 255), 3000, 3000);
+    white->setPosition(-1000, -1000);
+    scene->addChild(white);
+    RunPlan plan;
+    plan.frames = 1;
+    ASSERT_EQ(host.run(plan).framesRun, 1);
+    EXPECT_EQ(pixel(400, 320), "255,255,255");
+    EXPECT_EQ(pixel(221, 5), "255,255,255");
+    EXPECT_EQ(pixel(578, 634), "255,255,255");
+    EXPECT_EQ(pixel(100, 320), "0,0,0");
+    EXPECT_EQ(pixel(218, 320), "0,0,0");
+    EXPECT_EQ(pixel(582, 320), "0,0,0");
+    EXPECT_EQ(pixel(700, 20), "0,0,0");
+}
+
+TEST_F(SdlWindowHostTest, AClickInALetterboxBarReachesNoListener) {
+    resize(800, 640);
+    std::vector<Vec2> began;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&began](const Touch& t) {
+        began.push_back(t.getLocation());
+        return true;
+    };
+    TouchDispatcher::getInstance().addListenerWithFixedPriority(listener, -1);
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 320));
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 100, 320));
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 700, 320));
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 700, 320));
+    EXPECT_TRUE(began.empty());
+    // The picture is 360 x 640 from x = 220: its centre is the design screen's.
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 320));
+    host.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 400, 320));
+    EXPECT_EQ(began, (std::vector<Vec2>{Vec2(360, 640)}));
+}
+
+TEST_F(SdlWindowHostTest, F11SwitchesFullScreenOnAndOffOncePerPress) {
+    ASSERT_FALSE(host.isFullScreen());
+    std::vector<KeyCode> keys;
+    host.setKeySink([&keys](KeyCode k) { keys.push_back(k); });
+    host.handleEvent(keyDown(SDLK_F11));
+    EXPECT_TRUE(host.isFullScreen());
+    // The key held down repeats; its release is not a game key.
+    host.handleEvent(keyDown(SDLK_F11, 1));
+    host.handleEvent(keyUp(SDLK_F11));
+    EXPECT_TRUE(host.isFullScreen());
+    EXPECT_TRUE(keys.empty());
+    host.handleEvent(keyDown(SDLK_F11));
+    EXPECT_FALSE(host.isFullScreen());
+}
+
+TEST_F(SdlWindowHostTest, TheArrowsAndTabAreGameKeys) {
+    std::vector<KeyCode> keys;
+    host.setKeySink([&keys](KeyCode k) { keys.push_back(k); });
+    for (SDL_Keycode k : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_TAB, SDLK_SPACE, SDLK_KP_ENTER})
+        host.handleEvent(keyUp(k));
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right, KeyCode::Tab,
+                                          KeyCode::Space, KeyCode::Enter}));
 }
 
 // While a script plays or a recording is made the game must see the frames a headless run

@@ -16,22 +16,30 @@ class SdlRendererTest : public RenderTest {};
 const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
 const Color4B kBlack(0, 0, 0, 255);
 
-TEST_F(SdlRendererTest, DesignUnitsStretchOnEachAxisAndYPointsUp) {
-    // Design 360 x 320 on 180 x 320 pixels: x halves, y stays.
+TEST_F(SdlRendererTest, TheDesignKeepsItsAspectBetweenBlackBarsAndYPointsUp) {
+    // Design 360 x 320 on 180 x 320 pixels: the width decides, half a pixel a unit, so the
+    // picture is 180 x 160 with bars of 80 rows above and below it.
     SoftwareCanvas canvas(180, 320, Size(360, 320));
     ASSERT_TRUE(canvas.isValid());
     LayerColor* box = LayerColor::create(kRed, 100, 40);
     box->setPosition(60, 20);
-    canvas.renderer().beginFrame(kBlack);
+    canvas.renderer().beginFrame(kBlue);
     box->visit(canvas.renderer(), AffineTransform::identity());
     canvas.renderer().endFrame();
-    // x 60..160 design -> 30..80 px; y 20..60 up -> rows 260..300 down.
-    EXPECT_EQ(canvas.pixel(31, 299), kRed);
-    EXPECT_EQ(canvas.pixel(79, 261), kRed);
-    EXPECT_EQ(canvas.pixel(28, 280), kBlack);
-    EXPECT_EQ(canvas.pixel(82, 280), kBlack);
-    EXPECT_EQ(canvas.pixel(50, 258), kBlack);
-    EXPECT_EQ(canvas.pixel(50, 302), kBlack);
+    // x 60..160 design -> 30..80 px; y 20..60 up -> rows 80 + 130..150 down.
+    EXPECT_EQ(canvas.pixel(31, 229), kRed);
+    EXPECT_EQ(canvas.pixel(79, 211), kRed);
+    EXPECT_EQ(canvas.pixel(28, 220), kBlue);
+    EXPECT_EQ(canvas.pixel(82, 220), kBlue);
+    EXPECT_EQ(canvas.pixel(50, 208), kBlue);
+    EXPECT_EQ(canvas.pixel(50, 232), kBlue);
+    // The clear colour fills the picture only.
+    EXPECT_EQ(canvas.pixel(90, 81), kBlue);
+    EXPECT_EQ(canvas.pixel(90, 238), kBlue);
+    EXPECT_EQ(canvas.pixel(90, 78), kBlack);
+    EXPECT_EQ(canvas.pixel(90, 241), kBlack);
+    EXPECT_EQ(canvas.pixel(0, 0), kBlack);
+    EXPECT_EQ(canvas.pixel(179, 319), kBlack);
 }
 
 TEST_F(SdlRendererTest, ClipRectangleIsMappedLikeTheTriangles) {

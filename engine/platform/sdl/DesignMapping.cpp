@@ -5,12 +5,35 @@
 
 namespace loom {
 
+DesignMapping::DesignMapping(Size window, Size design) : _window(window), _design(design) {
+    if (window.width <= 0 || window.height <= 0 || design.width <= 0 || design.height <= 0) return;
+    const double scale = std::min(static_cast<double>(window.width) / design.width,
+                                  static_cast<double>(window.height) / design.height);
+    // Whole units, so that the bars' edges fall on pixel edges; never wider than the window.
+    double w = std::min<double>(window.width, std::round(design.width * scale));
+    double h = std::min<double>(window.height, std::round(design.height * scale));
+    // A window within a unit of the aspect (as the fitted first size, rounded down on each
+    // axis, often is) is filled whole: a stretch that small does not show, a one-unit bar does.
+    if (window.width - w <= 1 && window.height - h <= 1) {
+        w = window.width;
+        h = window.height;
+    }
+    const double x = std::floor((window.width - w) / 2);
+    const double y = std::floor((window.height - h) / 2);
+    _viewport = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+}
+
+bool DesignMapping::isOnPicture(Vec2 p) const {
+    // Half-open, as pixels are: the first unit of the right bar is not on the picture.
+    return p.x >= _viewport.minX() && p.x < _viewport.maxX() && p.y >= _viewport.minY() && p.y < _viewport.maxY();
+}
+
 Vec2 DesignMapping::toDesign(Vec2 windowPoint) const {
-    // A window that is (for a moment) zero pixels wide or high maps everything to the origin
-    // of that axis instead of dividing by zero.
-    float sx = _window.width > 0 ? _design.width / _window.width : 0.0f;
-    float sy = _window.height > 0 ? _design.height / _window.height : 0.0f;
-    return {windowPoint.x * sx, _design.height - windowPoint.y * sy};
+    // An empty window maps everything to the design's top left corner instead of dividing
+    // by zero.
+    const float sx = _viewport.size.width > 0 ? _design.width / _viewport.size.width : 0.0f;
+    const float sy = _viewport.size.height > 0 ? _design.height / _viewport.size.height : 0.0f;
+    return {(windowPoint.x - _viewport.minX()) * sx, _design.height - (windowPoint.y - _viewport.minY()) * sy};
 }
 
 Size DesignMapping::fitWindow(Size usableScreen, Size design, double share) {

@@ -1,7 +1,8 @@
 #pragma once
 // The mouse is the finger: the left button going down begins a touch, motion while it is
-// held moves it, the button coming up ends it. Other buttons, motion without the button and
-// a second press while a touch is under way are ignored.
+// held moves it, the button coming up ends it. Other buttons, motion without the button, a
+// press in a letterbox bar and a second press while a touch is under way are ignored; a drag
+// that started on the picture goes on into the bars and beyond the window.
 #include "platform/sdl/DesignMapping.h"
 #include "platform/sdl/HostTouch.h"
 

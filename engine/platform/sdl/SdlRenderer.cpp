@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "core/Log.h"
+#include "platform/sdl/DesignMapping.h"
 #include "render/Texture.h"
 
 #include <algorithm>
@@ -158,6 +159,16 @@ void SdlRenderer::refreshOutputSize() {
         _outputW = w;
         _outputH = h;
     }
+    _viewport = DesignMapping(Size(static_cast<float>(_outputW), static_cast<float>(_outputH)), _designSize).viewport();
+}
+
+bool SdlRenderer::isLetterboxed() const {
+    return _viewport.size.width < static_cast<float>(_outputW) || _viewport.size.height < static_cast<float>(_outputH);
+}
+
+SDL_Rect SdlRenderer::viewportPixels() const {
+    return SDL_Rect{roundToInt(_viewport.minX()), roundToInt(_viewport.minY()), roundToInt(_viewport.size.width),
+                    roundToInt(_viewport.size.height)};
 }
 
 void SdlRenderer::forgetTexture(Texture* texture) {
@@ -196,17 +207,23 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
 
 Vec2 SdlRenderer::scale() const {
     if (!_targets.empty() || _designSize.width <= 0 || _designSize.height <= 0) return {1, 1};
-    return {static_cast<float>(_outputW) / _designSize.width, static_cast<float>(_outputH) / _designSize.height};
+    return {_viewport.size.width / _designSize.width, _viewport.size.height / _designSize.height};
+}
+
+Vec2 SdlRenderer::offset() const {
+    if (!_targets.empty()) return {0, 0};
+    return _viewport.origin;
 }
 
 SDL_Rect SdlRenderer::toPixels(const Rect& rect) const {
     // Each edge is rounded on its own, so rectangles that touch in design units touch in pixels.
     const Vec2 s = scale();
-    int x0 = roundToInt(rect.minX() * s.x), x1 = roundToInt(rect.maxX() * s.x);
+    const Vec2 o = offset();
+    int x0 = roundToInt(o.x + rect.minX() * s.x), x1 = roundToInt(o.x + rect.maxX() * s.x);
     int y0, y1;
     if (_targets.empty()) {
-        y0 = roundToInt((_designSize.height - rect.maxY()) * s.y);
-        y1 = roundToInt((_designSize.height - rect.minY()) * s.y);
+        y0 = roundToInt(o.y + (_designSize.height - rect.maxY()) * s.y);
+        y1 = roundToInt(o.y + (_designSize.height - rect.minY()) * s.y);
     } else {
         y0 = roundToInt(rect.minY());
         y1 = roundToInt(rect.maxY());
@@ -220,8 +237,19 @@ void SdlRenderer::beginFrame(Color4B clear) {
     _geometryCalls = 0;
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
+    if (isLetterboxed()) {
+        // Black bars, the picture's own clear colour inside them.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const SDL_Rect picture = viewportPixels();
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(_renderer, &picture);
+        applyClip();
+    } else {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+    }
 }
 
 void SdlRenderer::endFrame() {
@@ -250,13 +278,14 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     _pendingTexels = texture ? texture->getContentSize() : Size();
 
     const Vec2 s = scale();
+    const Vec2 o = offset();
     const bool flipY = _targets.empty();
     const int base = static_cast<int>(_pendingVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         SDL_Vertex out;
-        out.position.x = v.pos.x * s.x;
-        out.position.y = flipY ? (_designSize.height - v.pos.y) * s.y : v.pos.y;
+        out.position.x = o.x + v.pos.x * s.x;
+        out.position.y = flipY ? o.y + (_designSize.height - v.pos.y) * s.y : v.pos.y;
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
         _pendingVertices.push_back(out);
@@ -380,11 +409,24 @@ bool SdlRenderer::clippedAway() const {
 }
 
 void SdlRenderer::applyClip() {
+    // On the window, nothing is drawn into the letterbox bars (a dialog flying in from above
+    // the design screen, a drag leaving it).
+    const bool bars = _targets.empty() && isLetterboxed();
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (bars) {
+            const SDL_Rect picture = viewportPixels();
+            SDL_RenderSetClipRect(_renderer, &picture);
+        } else {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
         return;
     }
-    const SDL_Rect r = toPixels(_clips.back());
+    SDL_Rect r = toPixels(_clips.back());
+    if (bars) {
+        const SDL_Rect picture = viewportPixels();
+        SDL_Rect inside;
+        r = SDL_IntersectRect(&r, &picture, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    }
     if (r.w > 0 && r.h > 0) SDL_RenderSetClipRect(_renderer, &r);  // empty clips draw nothing at all
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The Renderer over an SDL_Renderer (a window's or a software surface's). Triangles go
 // through SDL_RenderGeometry; consecutive calls with the same texture and blend mode are
-// merged into one. Design units are stretched to the output on each axis separately, y up
-// becomes y down. Inside a render target one design unit is one pixel and y is not turned,
+// merged into one. The design screen is shown at its own aspect, as large as the output
+// allows and centred, with black bars around it (DesignMapping); nothing is drawn into the
+// bars. y up becomes y down. Inside a render target one design unit is one pixel and y is not turned,
 // so the target is stored bottom row first (see RenderTexture); at endTarget its pixels are
 // copied back into the texture's CPU picture, so the texture is the same everywhere.
 // Textures are uploaded the first time this renderer draws them, and again after their
@@ -27,7 +28,10 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void setDesignSize(Size design) { _designSize = design; }
+    void setDesignSize(Size design) {
+        _designSize = design;
+        refreshOutputSize();
+    }
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
 
@@ -63,7 +67,12 @@ private:
     bool queueRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second);
     void queueTriangle(int a, int b, int c, int depth);
     void splitAtCentre(int a, int b, int c, int depth);
+    // Design units to output pixels: scale, then the picture's top left corner.
     Vec2 scale() const;
+    Vec2 offset() const;
+    // The output is wider or taller than the picture: there are bars.
+    bool isLetterboxed() const;
+    SDL_Rect viewportPixels() const;
     void applyClip();
     bool clippedAway() const;
     void refreshOutputSize();
@@ -75,6 +84,7 @@ private:
     std::unordered_set<Texture*> _uploaded;
 
     int _outputW = 0, _outputH = 0;
+    Rect _viewport;  // the picture on the output, in pixels
     bool _software = false;
 
     Texture* _pendingTexture = nullptr;

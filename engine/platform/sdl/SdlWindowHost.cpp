@@ -64,7 +64,7 @@ bool SdlWindowHost::open(const std::string& title) {
         log("SdlWindowHost: cannot open a window: %s", SDL_GetError());
         return false;
     }
-    // The picture is stretched to the window: smooth scaling looks better than nearest pixels.
+    // The picture is scaled to the window: smooth scaling looks better than nearest pixels.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -126,6 +126,11 @@ void SdlWindowHost::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         send(_mouse.translate(event, DesignMapping(windowSize(), Director::getInstance().getWinSize())));
         break;
+    case SDL_KEYDOWN:
+        // The window's own key, on the press as full-screen switches are; a held key's
+        // repeats do not flicker the window.
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) toggleFullScreen();
+        break;
     case SDL_KEYUP: {
         KeyCode key = gameKeyFor(event.key.keysym.sym);
         if (key == KeyCode::None) break;
@@ -139,6 +144,23 @@ void SdlWindowHost::handleEvent(const SDL_Event& event) {
     }
     default: break;
     }
+}
+
+bool SdlWindowHost::isFullScreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindowHost::toggleFullScreen() {
+    if (!_window) return;
+    // Full screen at the desktop's own mode: no mode switch, the picture letterboxed in it.
+    const Uint32 flags = isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(_window, flags) != 0) {
+        log("SdlWindowHost: cannot switch full screen: %s", SDL_GetError());
+        return;
+    }
+    // A press held through the switch would end wherever the picture now lies.
+    send(_mouse.cancel());
+    updateFrameSize();
 }
 
 void SdlWindowHost::setLifecycleHooks(LifecycleHooks hooks) {

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop host: one resizable SDL window that shows the whole design screen stretched
-// to it, the event pump (mouse as the finger, Escape and Backspace as the back key, window
-// state as the app's background and foreground) and the frame loop at the director's
-// animation interval.
+// The desktop host: one resizable SDL window that shows the whole design screen at its own
+// aspect with letterbox bars around it (DesignMapping), the event pump (mouse as the finger,
+// Escape and Backspace as the back key, F11 full screen on and off, window state as the app's
+// background and foreground, closing the window as the end of the run) and the frame loop at
+// the director's animation interval.
 #include "input/KeyCode.h"
 #include "platform/headless/RunPlan.h"
 #include "platform/sdl/ForegroundTracker.h"
@@ -51,6 +52,10 @@ public:
     void setTouchSink(std::function<void(const HostTouch&)> sink) { _sink = std::move(sink); }
     // Where the game's keys go; the keyboard dispatcher unless someone listens in (a recorder).
     void setKeySink(std::function<void(KeyCode)> sink) { _keySink = std::move(sink); }
+
+    // F11: full screen at the desktop's resolution, and back to the window it was.
+    void toggleFullScreen();
+    bool isFullScreen() const;
 
     SDL_Window* window() const { return _window; }
     // The window's size in the units of mouse coordinates.

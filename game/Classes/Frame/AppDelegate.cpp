@@ -17,7 +17,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The host attaches its display surface (a window's renderer, or the headless runner's)
     // to the director before it calls us; the director draws through whichever it was given.
     auto& director = loom::Director::getInstance();
-    // Each axis is stretched to the screen on its own: no borders, no cropping.
+    // The window host shows the design screen whole at its own aspect, letterboxed.
     director.setDesignResolutionSize({kDesignWidth, kDesignHeight});
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);

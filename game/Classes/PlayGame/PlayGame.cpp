@@ -4,6 +4,7 @@
 
 #include "Frame/SceneMgr.h"
 #include "PlayGame/CandyBgGrid.h"
+#include "PlayGame/CandyLayer/CandyKeyLayer.h"
 #include "PlayGame/CandyManager.h"
 #include "core/Ref.h"
 #include "render/RenderTexture.h"
@@ -26,6 +27,8 @@ PlayGame* PlayGame::create() { return loom::createAutoreleased<PlayGame>(); }
 bool PlayGame::init() {
     if (!loom::Layer::init()) return false;
     gridInBackground = false;
+    // The keyboard's way into the board, the HUD and the dialogs, over all of them.
+    if (CandyKeyLayer* keys = CandyKeyLayer::create()) addChild(keys, CandyKeyLayer::kZ, kKeyLayerTag);
     return true;
 }
 

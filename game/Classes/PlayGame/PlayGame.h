@@ -1,7 +1,8 @@
 #pragma once
 // The play scene's root layer. Entering it makes the board manager and starts the level of
 // CandyManager::currentLevel; every frame it runs the scene manager's work and then the whole
-// board; leaving it destroys the board manager.
+// board; leaving it destroys the board manager. It holds the keyboard layer (CandyKeyLayer)
+// from the start.
 #include "core/Scene.h"
 #include "render/Layer.h"
 
@@ -9,6 +10,7 @@ class PlayGame : public loom::Layer {
 public:
     static constexpr int kBackgroundTag = 5001;
     static constexpr int kBackgroundZ = -10;
+    static constexpr int kKeyLayerTag = 5002;
     static constexpr const char* kBackgroundPicture = "Image/CandyGame/Background/Bg1.jpg";
 
     // A new scene holding one new play layer (what the scene manager builds for the play scene).

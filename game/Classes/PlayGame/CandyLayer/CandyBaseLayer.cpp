@@ -39,6 +39,10 @@ constexpr int kPropFramePosX = 4;
 constexpr int kPropFramePosY = 6;
 constexpr const char* kFinishProp = "CandyFinishProp";
 constexpr int kResortActionTag = 5101;
+// The keyboard cursor: a bright frame just inside the cell.
+constexpr float kCursorHalf = 36;
+constexpr float kCursorLine = 2.5f;
+constexpr loom::Color4F kCursorColour{1.0f, 0.95f, 0.3f, 1.0f};
 
 // The board of the level in play. The layer is made before the manager is stored, so it
 // never asks getInstance() (that would build a second manager); null when no level runs.
@@ -62,6 +66,12 @@ bool CandyBaseLayer::init() {
     _selectionMarker = loom::Sprite::create(kMarkerImage);
     _selectionMarker->setVisible(false);
     addChild(_selectionMarker, kSelectionMarkerZ);
+    _cursorNode = loom::DrawNode::create();
+    const loom::Vec2 corners[4] = {{-kCursorHalf, -kCursorHalf}, {kCursorHalf, -kCursorHalf},
+                                   {kCursorHalf, kCursorHalf}, {-kCursorHalf, kCursorHalf}};
+    for (int i = 0; i < 4; ++i) _cursorNode->drawSegment(corners[i], corners[(i + 1) % 4], kCursorLine, kCursorColour);
+    _cursorNode->setVisible(false);
+    addChild(_cursorNode, kKeyCursorZ);
     _gesture.clearSelection();
     return true;
 }
@@ -220,10 +230,73 @@ bool CandyBaseLayer::startSwap(CandyIndex from, CandyIndex to) {
     return cm && cm->candyMove && cm->candyMove->moveCandy(from, to, ChangeSwap);
 }
 
+bool CandyBaseLayer::isBoardCell(CandyIndex cell) const {
+    CandyManager* cm = board();
+    return cm && cm->candyMapData && cm->candyMapData->getMapCellStates(cell, MapCellExist);
+}
+
 void CandyBaseLayer::showSelection(bool selected, CandyIndex cell) {
     _selectionMarker->setVisible(selected);
     CandyManager* cm = board();
     if (selected && cm && cm->candyShare) _selectionMarker->setPosition(cm->candyShare->getPosByIndex(cell));
+}
+
+// --- keyboard ---
+
+bool CandyBaseLayer::handleBoardKey(loom::KeyCode key) {
+    CandyManager* cm = board();
+    if (!cm || !cm->candyStatesMgr) return false;
+    const CandyStatesMgr& states = *cm->candyStatesMgr;
+    // The gates of a touch: a finger could not pick up or swap now, nor can a key.
+    const bool mayPlay = isTouchAllowed() && states.isPlayingState(true);
+    bool handled = true;
+    switch (key) {
+    case loom::KeyCode::Up:
+    case loom::KeyCode::Down:
+    case loom::KeyCode::Left:
+    case loom::KeyCode::Right: {
+        // Row 0 is the top row.
+        const int dx = key == loom::KeyCode::Left ? -1 : key == loom::KeyCode::Right ? 1 : 0;
+        const int dy = key == loom::KeyCode::Up ? -1 : key == loom::KeyCode::Down ? 1 : 0;
+        if (!_cursor.isPickedUp() || mayPlay) _cursor.move(dx, dy);
+        break;
+    }
+    case loom::KeyCode::Space:
+    case loom::KeyCode::Enter:
+        if (!_cursor.isPlaced()) _cursor.placeAtStart();
+        if (CandyUiLayer::usingPropFlag) {
+            // A prop chosen this frame waits for its play state before it takes a cell.
+            if (states.isUsingPropState() && isTouchAllowed() && _cursor.isPlaced()) {
+                _propIndex = _cursor.getCell();
+                useProp();
+            }
+        } else if (mayPlay) {
+            _cursor.pick();
+        }
+        break;
+    case loom::KeyCode::Back: handled = _cursor.cancel(); break;
+    default: handled = false; break;
+    }
+    showKeyCursor();
+    return handled;
+}
+
+void CandyBaseLayer::setKeyFocus(bool focused) {
+    _keyFocus = focused;
+    CandyManager* cm = board();
+    if (focused && !_cursor.isPickedUp() && cm && cm->candyCorrectMap) {
+        // A hint on show is where a player looking for a move wants to be.
+        if (CandyCell* hinted = cm->candyCorrectMap->getHintCandy(0)) _cursor.place(hinted->getIndex());
+    }
+    if (focused && !_cursor.isPlaced()) _cursor.placeAtStart();
+    showKeyCursor();
+}
+
+void CandyBaseLayer::showKeyCursor() {
+    CandyManager* cm = board();
+    const bool shown = _keyFocus && _cursor.isPlaced() && cm && cm->candyShare;
+    _cursorNode->setVisible(shown);
+    if (shown) _cursorNode->setPosition(cm->candyShare->getPosByIndex(_cursor.getCell()));
 }
 
 // --- props ---

@@ -13,12 +13,15 @@
 //   |     +- top obstacle parent (z 11)     locks, chocolate
 //   +- score labels, prop sprite (z 12)
 //   +- selection marker (z 100)
+//   +- keyboard cursor (z 101)      shown once the board is played from the keyboard
 //
 // The clipper, the batch node and the three containers are made by the first caller that
 // needs them, after the board origin is known.
+#include "PlayGame/CandyLayer/CandyKeyCursor.h"
 #include "PlayGame/CandyLayer/CandyTouchGesture.h"
 #include "PlayGame/CandyTypes.h"
 #include "core/RefPtr.h"
+#include "input/KeyCode.h"
 #include "input/Touch.h"
 #include "render/ClippingNode.h"
 #include "render/Layer.h"
@@ -29,10 +32,11 @@
 class CandyCell;
 
 namespace loom {
+class DrawNode;
 class TouchListener;
 }
 
-class CandyBaseLayer : public loom::Layer, private CandyTouchBoard {
+class CandyBaseLayer : public loom::Layer, private CandyCursorBoard {
 public:
     static constexpr int kParticleHolderZ = 2;
     static constexpr int kClipperZ = 10;
@@ -42,6 +46,7 @@ public:
     static constexpr int kPropSpriteZ = 12;
     static constexpr int kScoreLabelZ = 12;
     static constexpr int kSelectionMarkerZ = 100;
+    static constexpr int kKeyCursorZ = 101;
     // The board hears touches at priority 0: listeners with lower values hear them first.
     static constexpr int kTouchPriority = 0;
 
@@ -98,6 +103,17 @@ public:
     // Drops the selection and hides the marker.
     void clearSelection() { _gesture.clearSelection(); }
 
+    // --- the keyboard ---
+    // An arrow, Space, Enter or the back key (Escape) while the board has the keyboard's
+    // focus. Picking up and swapping pass the same gates as a finger; with a board prop chosen,
+    // Space or Enter strikes it on the cursor's cell. True when the key meant something here.
+    bool handleBoardKey(loom::KeyCode key);
+    // The board takes the keyboard's focus (the cursor shows; on a hint showing, the cursor
+    // goes to the candy it points at) or gives it up (the cursor hides).
+    void setKeyFocus(bool focused);
+    const CandyKeyCursor& getKeyCursor() const { return _cursor; }
+    loom::DrawNode* getKeyCursorNode() const { return _cursorNode.get(); }
+
     // --- board props (brush, hammer) ---
     CandyIndex getPropIndex() const { return _propIndex; }
     void setPropIndex(CandyIndex index) { _propIndex = index; }
@@ -134,7 +150,8 @@ public:
     static bool isShuffledCandy(const CandyCell* candy);
 
 private:
-    // CandyTouchBoard
+    // CandyCursorBoard
+    bool isBoardCell(CandyIndex cell) const override;
     bool cellUnder(loom::Vec2 point, CandyIndex& cell) const override;
     bool isSelectable(CandyIndex cell) const override;
     bool startSwap(CandyIndex from, CandyIndex to) override;
@@ -142,14 +159,19 @@ private:
 
     loom::Node* makeContainer();
     void touchPropTarget(const loom::Touch& touch);
+    // The cursor drawn where the keyboard cursor stands, while the board has the focus.
+    void showKeyCursor();
     loom::Vec2 propOffset(int propId) const;
 
     CandyTouchGesture _gesture{*this};
+    CandyKeyCursor _cursor{*this, _gesture};
+    bool _keyFocus = false;
     CandyIndex _propIndex{-1, -1};
     int _propInUse = 0;  // the prop whose animation runs, for its callback
     loom::Vec2 _gatherPoint;
 
     loom::RefPtr<loom::Sprite> _selectionMarker;
+    loom::RefPtr<loom::DrawNode> _cursorNode;
     loom::RefPtr<loom::Node> _particleHolder;
     loom::RefPtr<loom::ClippingNode> _clipper;
     loom::RefPtr<loom::Node> _batchNode;
