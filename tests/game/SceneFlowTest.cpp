@@ -1,62 +1,57 @@
-// Walking the stand-in screens with taps and the back key, and the start-up sequence.
-#include "FrameFixture.h"
+// Walking the screens with taps and the back key, and the start-up sequence.
+#include "ScreenFixture.h"
 
+#include "Cover/Cover.h"
 #include "Frame/AppDelegate.h"
-#include "Frame/PlaceholderLayer.h"
+#include "Platform/FaceBookLoginScene.h"
 #include "Platform/gameSdk.h"
 #include "PlayGame/PlayGame.h"
-#include "audio/AudioEngine.h"
-#include "audio/SilentAudio.h"
 
 #include <cstdlib>
 
 namespace {
 
-class SceneFlowTest : public FrameFixture {
+class SceneFlowTest : public ScreenFixture {
 protected:
-    void TearDown() override {
-        loom::AudioEngine::getInstance().end();
-        FrameFixture::TearDown();
-    }
-
     SceneMgr& mgr() { return *SceneMgr::getInstance(); }
 
-    // The title of the stand-in screen on show, "" when something else is shown.
-    static std::string shownTitle() {
-        loom::Scene* running = loom::Director::getInstance().getRunningScene();
-        if (!running || running->getChildrenCount() != 1) return "";
-        auto* layer = dynamic_cast<PlaceholderLayer*>(running->getChildren().at(0));
-        return layer ? layer->getTitle() : "";
+    // The scene the running scene's layer is, by the manager's own naming; SceneNone when the
+    // layer is not one of the screens this test walks.
+    static SceneType shownScreen() {
+        if (shown<FaceBookLoginScene>()) return SceneFaceBookLogin;
+        if (shown<Cover>()) return SceneCover;
+        if (shown<PlayGame>()) return ScenePlayGame;
+        return SceneNone;
     }
-
-    // Enough frames for a change through the loading screen to finish.
-    static void settle() { step(8); }
 };
 
 TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
     ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     settle();
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
 
     struct Hop {
         SceneType type;
-        const char* title;
+        const char* button;  // null: a tap in the middle of the stage map's stand-in
     };
     const Hop hops[] = {
-        {SceneCover, "Cover"},
-        {SceneSelectStage, "SelectStage"},
-        {ScenePlayGame, nullptr},  // the real play scene: no stand-in title
+        {SceneCover, "guestButton"},
+        {SceneSelectStage, "startButton"},
+        {ScenePlayGame, nullptr},
     };
     for (const Hop& hop : hops) {
-        tap();
+        if (hop.button) {
+            tapWidget(hop.button);
+        } else {
+            tap();
+        }
         EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading) << hop.type;
         settle();
         EXPECT_EQ(mgr().getCurrentSceneType(), hop.type) << hop.type;
         EXPECT_EQ(mgr().getLastSceneType(), SceneLoading) << hop.type;
-        if (hop.title) {
-            EXPECT_EQ(shownTitle(), hop.title);
-        }
+        EXPECT_EQ(loom::Director::getInstance().getRunningScene(), mgr().getCurrentScene()) << hop.type;
     }
+    EXPECT_EQ(shownScreen(), ScenePlayGame);
     EXPECT_EQ(PlayGame::getLevel(), 1);
 }
 
@@ -67,7 +62,7 @@ TEST_F(SceneFlowTest, BackKeyOnTheStageMapReturnsToTheTitleThroughLoading) {
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(mgr().getNextSceneType(), SceneCover);
     settle();
-    EXPECT_EQ(shownTitle(), "Cover");
+    EXPECT_EQ(shownScreen(), SceneCover);
 }
 
 TEST_F(SceneFlowTest, BackKeyOnTheLoginScreenDoesNothing) {
@@ -76,29 +71,38 @@ TEST_F(SceneFlowTest, BackKeyOnTheLoginScreenDoesNothing) {
     logLines.clear();
     loom::KeyboardDispatcher::getInstance().handleBackKey();
     settle();
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
     EXPECT_EQ(countLogLines("changeSceneType"), 0);
     EXPECT_FALSE(loom::Director::getInstance().isEnding());
 }
 
-TEST_F(SceneFlowTest, TheStandInScreensRunTheirUpdate) {
-    ASSERT_TRUE(mgr().changeSceneType(SceneCover, false));
-    step();
-    loom::Scene* running = loom::Director::getInstance().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    EXPECT_TRUE(loom::Director::getInstance().getScheduler().isScheduled("update", running->getChildren().at(0)));
+TEST_F(SceneFlowTest, TheMenuScreensRunTheirUpdate) {
+    for (SceneType type : {SceneFaceBookLogin, SceneCover, SceneSelectStage}) {
+        ASSERT_TRUE(mgr().changeSceneType(type, false));
+        step();
+        loom::Scene* running = loom::Director::getInstance().getRunningScene();
+        ASSERT_NE(running, nullptr);
+        EXPECT_TRUE(loom::Director::getInstance().getScheduler().isScheduled("update", running->getChildren().at(0)))
+            << type;
+    }
 }
 
-TEST_F(SceneFlowTest, AMissingFontLeavesAnEmptyTitleButAWorkingScreen) {
+// Without any content the first screen still comes up (its pictures are logged as missing);
+// the title, which cannot be built without its scene file, is refused with a log line and the
+// loading screen stays rather than switching to nothing.
+TEST_F(SceneFlowTest, MissingContentIsLoggedNotACrash) {
     auto& files = loom::FileUtils::getInstance();
     files.setResourceRoot(std::filesystem::temp_directory_path() / "sugarloom-no-such-resources");
     files.setSearchPaths({});
-    ASSERT_TRUE(mgr().changeSceneType(SceneCover, false));
+    ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     step();
-    EXPECT_EQ(shownTitle(), "Cover");
-    tap();
+    FaceBookLoginScene* login = shown<FaceBookLoginScene>();
+    ASSERT_NE(login, nullptr);
+    login->loginTouchEvent(login->getGuestButton(), loom::ui::TouchEventType::Ended);
     settle();
-    EXPECT_EQ(shownTitle(), "SelectStage");
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
+    EXPECT_EQ(countLogLines("Cover::init failed"), 1);
+    EXPECT_EQ(countLogLines("the next scene (1) could not be shown"), 1);
 }
 
 // --- start-up ---
@@ -120,7 +124,7 @@ TEST_F(SceneFlowTest, StartUpConfiguresTheScreenAndShowsTheLoginScreen) {
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneFaceBookLogin);
     EXPECT_EQ(mgr().getLastSceneType(), SceneNone);
     EXPECT_EQ(director.getRunningScene(), mgr().getCurrentScene());
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
 }
 
 TEST_F(SceneFlowTest, StartUpWithALevelGoesThroughLoadingIntoThatLevel) {
@@ -160,7 +164,7 @@ TEST_F(SceneFlowTest, StartUpWithASeedForcesItOnEveryLoadingScreen) {
     EXPECT_EQ(lrand48(), expected);
 
     settle();
-    tap();  // login -> loading
+    tapWidget("guestButton");  // login -> loading
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(lrand48(), expected);
 }
@@ -173,7 +177,6 @@ TEST_F(SceneFlowTest, StartUpWithoutASeedDropsAForcedOne) {
 }
 
 TEST_F(SceneFlowTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundRestartsBoth) {
-    loom::AudioEngine::getInstance().useSilent();
     loom::FileUtils::getInstance().addSearchPath(std::string(LOOM_TEST_DATA_DIR) + "/audio", true);
     AppDelegate app(LaunchOptions{});
     ASSERT_TRUE(app.applicationDidFinishLaunching());

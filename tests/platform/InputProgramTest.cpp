@@ -40,10 +40,10 @@ std::string programMessage(const std::string& err) {
     return found;
 }
 
-// A tap on the first screen leads through the loading screen to the title screen.
+// Playing as a guest on the first screen leads through the loading screen to the title screen.
 constexpr const char* kToTheTitle = "# the first screen, then the title\n"
                                     "at 1 expect scene SceneFaceBookLogin\n"
-                                    "at 2 tap 360 640\n"
+                                    "at 2 tap guestButton\n"
                                     "at 3 expect scene SceneLoading\n"
                                     "at 20 expect scene SceneCover\n";
 
@@ -73,7 +73,7 @@ TEST_P(InputProgramFailingCheck, ExitsWithStatusOneAndSaysWhichLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InputProgramFailingCheck,
     testing::Values(
-        FailingCheck{"anotherScene", "at 2 tap 360 640\n\nat 20 expect scene ScenePlayGame\n", {},
+        FailingCheck{"anotherScene", "at 2 tap guestButton\n\nat 20 expect scene ScenePlayGame\n", {},
                      "sugarloom: script.txt:3: at 20 expect scene ScenePlayGame: the running scene is SceneCover"},
         FailingCheck{"noSuchWidget", "at 5 tap ButtonPlay\n", {},
                      "sugarloom: script.txt:1: at 5 tap ButtonPlay: no visible, touchable widget of that name in the "
