@@ -53,6 +53,16 @@ TEST_F(InputProgram, ScriptWhoseChecksHoldEndsWithItsLastFrame) {
     EXPECT_EQ(programMessage(r.err), "");
 }
 
+// The back key on the title asks the host to end the game; the desktop facade ends it at once,
+// so the run stops in that frame and a later check never comes.
+TEST_F(InputProgram, TheBackKeyOnTheTitleEndsTheGame) {
+    const std::string text = std::string(kToTheTitle) + "at 30 key back\nat 100 expect scene SceneCover\n";
+    ProgramRun r = headless({"--input", script(text)});
+    EXPECT_EQ(programMessage(r.err),
+              "sugarloom: script.txt:7: at 100 expect scene SceneCover: the run ended after 30 frames, before this check")
+        << r.err;
+}
+
 struct FailingCheck {
     const char* name;
     std::string text;
@@ -148,7 +158,8 @@ TEST_F(InputProgram, WindowPlaysTheScriptTakesItsPicturesAndRecords) {
     ASSERT_EQ(r.status, 0) << r.err;
     expectTitlePicture(work() / "title.png");
     const std::string recording = slurp(work() / "window.txt");
-    EXPECT_NE(recording.find("\nat 2 down 360 640\nat 3 up 360 640\n"), std::string::npos) << recording;
+    // The tap on the guest button is written as the point it touched, the button's centre.
+    EXPECT_NE(recording.find("\nat 2 down 360 80\nat 3 up 360 80\n"), std::string::npos) << recording;
 }
 
 TEST_F(InputProgram, RecordingCannotBeWrittenIsAFailure) {
