@@ -74,9 +74,12 @@ public:
     // An ancestor takes the touch: report Canceled now and ignore the rest of it.
     void cancelTouch();
 
+    // The order of a child drawn under the widget's own pictures (a glow behind a button).
+    static constexpr int kBehindPictureZ = -1000001;
+
 protected:
     // The order below every child the game adds: pictures and labels a widget draws itself.
-    static constexpr int kDecorZ = -1000000;
+    static constexpr int kDecorZ = kBehindPictureZ + 1;
 
     virtual void onPressStateChangedToNormal() {}
     virtual void onPressStateChangedToPressed() {}

@@ -247,10 +247,10 @@ TEST_F(LoadingTest, InitNewResFollowsTheNextSceneType) {
 }
 
 TEST_F(LoadingTest, MissingPreloadFilesDoNotStopTheSwitch) {
-    // Nothing written: the maps and the sheet are missing (unless the resource tree has them).
+    // Only the stage map's own layout is there: the map pictures it preloads are missing.
     auto& files = loom::FileUtils::getInstance();
     files.setResourceRoot(std::filesystem::temp_directory_path() / "sugarloom-no-such-resources");
-    files.setSearchPaths({});
+    writeText("main/mainUI_1.json", R"({"format": "loom-layout", "root": {"kind": "Layout", "name": "mainRoot"}})");
     loadFrom(SceneFaceBookLogin, SceneSelectStage);
     step(4);
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneSelectStage);

@@ -3,16 +3,31 @@
 
 #include "Cover/Cover.h"
 #include "Frame/AppDelegate.h"
+#include "GameData/UserInfo.h"
 #include "Platform/FaceBookLoginScene.h"
 #include "Platform/gameSdk.h"
 #include "PlayGame/PlayGame.h"
+#include "SelectStage/SelectStage.h"
+#include "core/KeyValueStore.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
 class SceneFlowTest : public ScreenFixture {
 protected:
+    // Noon of 5 March 2024 in the local time zone.
+    static inline const std::time_t kSomeDay = [] {
+        std::tm noon{};
+        noon.tm_year = 2024 - 1900;
+        noon.tm_mon = 2;
+        noon.tm_mday = 5;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        return std::mktime(&noon);
+    }();
+
     SceneMgr& mgr() { return *SceneMgr::getInstance(); }
 
     // The scene the running scene's layer is, by the manager's own naming; SceneNone when the
@@ -26,31 +41,42 @@ protected:
 };
 
 TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
+    // A day whose sign-in prompt was seen already, so that the map opens without it; power to play.
+    sandbox.now = kSomeDay;
+    loom::KeyValueStore::getInstance().setBoolForKey(SelectStage::signKey(2024, 3, 5), true);
+    UserInfo::getInstance()->changePowerNum(UserInfo::kPowerCap);
     ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     settle();
     EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
 
     struct Hop {
         SceneType type;
-        const char* button;  // null: a tap in the middle of the stage map's stand-in
+        const char* button;
     };
     const Hop hops[] = {
         {SceneCover, "guestButton"},
         {SceneSelectStage, "startButton"},
-        {ScenePlayGame, nullptr},
     };
     for (const Hop& hop : hops) {
-        if (hop.button) {
-            tapWidget(hop.button);
-        } else {
-            tap();
-        }
+        tapWidget(hop.button);
         EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading) << hop.type;
         settle();
         EXPECT_EQ(mgr().getCurrentSceneType(), hop.type) << hop.type;
         EXPECT_EQ(mgr().getLastSceneType(), SceneLoading) << hop.type;
         EXPECT_EQ(loom::Director::getInstance().getRunningScene(), mgr().getCurrentScene()) << hop.type;
     }
+
+    // On the map: stage 1, then its info dialog's start button; the power unit flies to the
+    // button (1.6 s) before the level loads.
+    tapWidget("levelBtn1");
+    step(framesIn(0.5) + 1);
+    tapWidget("startBtn");
+    step(framesIn(1.6) - 1);
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneSelectStage);
+    step(2);
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
+    settle();
+    EXPECT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
     EXPECT_EQ(shownScreen(), ScenePlayGame);
     EXPECT_EQ(PlayGame::getLevel(), 1);
 }

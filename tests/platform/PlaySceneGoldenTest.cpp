@@ -1,8 +1,9 @@
 // Pictures of the game's screens, taken by the built program headless as a player would see
 // them, compared with pictures in tests/data/play that were looked at when they were made: the
-// first screen, the title, the board after the HUD's entrance, and the win dialog over it. They catch a HUD, a dialog or a
-// background that no longer shows, not pixel noise: each channel may differ by kTolerance and a
-// few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
+// first screen, the title, the board after the HUD's entrance, the win dialog over it, and the
+// stage map. They catch a HUD, a dialog or a background that no longer shows, not pixel noise:
+// each channel may differ by kTolerance and a few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites
+// the pictures.
 #include "PngFile.h"
 #include "ProgramRun.h"
 
@@ -70,10 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The first screen on desktop: guest play, the social login greyed out with its note.
         GoldenCase{"login_screen", {"--frames", "5"}},
         // The title a second after a guest came in, its start button mid-pulse.
-        GoldenCase{"title", {"--input", std::string(LOOM_TEST_DATA_DIR) + "/play/to_the_title.txt", "--frames", "80"}},
+        GoldenCase{"title", {"--input", std::string(LOOM_TEST_DATA_DIR) + "/play/to_the_title.input", "--frames", "80"}},
+        // The settings dialog over a new player's stage map, both sounds on.
+        GoldenCase{"settings_dialog",
+                   {"--input", std::string(LOOM_TEST_DATA_DIR) + "/play/settings.input", "--frames", "190"}},
         // The jelly level once the HUD has come in and the target banner has gone.
         GoldenCase{"level6_after_intro", {"--level", "6", "--seed", "1", "--frames", "300"}},
         // Level 1 won by the autoplay (frame 1603), the win dialog in and its three stars lit.
         GoldenCase{"level1_win_dialog",
-                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}}),
+                   {"--level", "1", "--seed", "1", "--autoplay", "--screenshot-frame", "1700"}},
+        // A new player's stage map, reached from level 1 through the pause dialog: stage 1
+        // open and marked newest, the stages above it locked, power full.
+        GoldenCase{"stage_map_new_player",
+                   {"--level", "1", "--seed", "1", "--input", std::string(LOOM_TEST_DATA_DIR) + "/play/stage_map.input",
+                    "--frames", "600"}}),
     [](const testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });

@@ -70,7 +70,7 @@ protected:
         addProbe();
     }
 
-    // The stage map (the stand-in) as the running scene.
+    // The stage map as the running scene.
     void startStageMap() {
         useLevel();
         ASSERT_FALSE(HasFatalFailure());

@@ -4,6 +4,7 @@
 
 #include "Common/TipsLayer.h"
 #include "Common/ZsGiftLayer.h"
+#include "SelectStage/SelectStage.h"
 #include "core/Scene.h"
 #include "ui/ImageView.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 class StageInfoLayerTest : public DialogFixture {
 protected:
+    // The stage map's power unit flight before a level: 0.8 s of flight, 0.8 s of rest.
+    static constexpr int kFlightFrames = 96;
+
     // The goal display, one line per piece: "image NAME at X Y" or "label TEXT at X Y".
     static std::vector<std::string> goalPieces(StageInfoLayer& dialog) {
         std::vector<std::string> pieces;
@@ -241,6 +245,10 @@ TEST_F(StageInfoLayerTest, StartOverTheStageMapSpendsOnePowerUnitAndLoadsTheLeve
     CandyManager::currentLevel = 1;
     tap(widget(dialog->getLayout(), "startBtn"));
     EXPECT_EQ(UserInfo::getInstance()->getRemainPowerNum(), 1);
+    // The power unit flies to the start button first; touches are ignored meanwhile.
+    EXPECT_TRUE(dialog->isEntering());
+    EXPECT_EQ(SceneMgr::getInstance()->getCurrentSceneType(), SceneSelectStage);
+    step(kFlightFrames + 1);
     EXPECT_EQ(CandyManager::currentLevel, kTestSlot);
     EXPECT_EQ(SceneMgr::getInstance()->getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(headingFor(), ScenePlayGame);
@@ -352,13 +360,14 @@ TEST_F(StageInfoLayerTest, TouchesAwayFromItsButtonsReachNothingBelow) {
 
 // --- the tips prompt ---
 
-TEST_F(StageInfoLayerTest, TheTipsPromptOpensThePowerDialogOnlyOverThePlayScene) {
+TEST_F(StageInfoLayerTest, TheTipsPromptOpensThePowerDialogOverTheStageMapAndThePlayScene) {
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
-    loom::Scene* map = loom::Director::getInstance().getRunningScene();
-    const size_t before = map->getChildrenCount();
+    ASSERT_NE(SelectStage::selectStageLayer, nullptr);
     TipsLayer::currentTipsChange(6, 0.5f);
-    EXPECT_EQ(map->getChildrenCount(), before) << "the stand-in stage map has no layer to open it on";
+    ZsGiftLayer* overMap = powerDialogIn(SelectStage::selectStageLayer);
+    ASSERT_NE(overMap, nullptr);
+    EXPECT_EQ(overMap->getLocalZOrder(), 10);
 
     stopLevel();
     SceneMgr::getInstance()->resetForTests();

@@ -41,7 +41,7 @@ TEST_F(TipsLayerTest, InThePlaySceneThePowerDialogOpensOnItsLayer) {
 TEST_F(TipsLayerTest, OnTheStageMapThePowerDialogOpensOnTheMapLayer) {
     startStageMap();
     ASSERT_FALSE(HasFatalFailure());
-    if (!SelectStage::selectStageLayer) GTEST_SKIP() << "the stage map is still a stand-in without its layer";
+    ASSERT_NE(SelectStage::selectStageLayer, nullptr);
     TipsLayer::currentTipsChange(6, 0);
     const std::vector<ZsGiftLayer*> dialogs = powerDialogsIn(running());
     ASSERT_EQ(dialogs.size(), 1u);

@@ -1,6 +1,6 @@
 #pragma once
-// PLACEHOLDER screen body, shared by the stand-in scenes (the social login screen, the title
-// and the stage map) until each gets its real layer; the play scene has its own. It shows a
+// PLACEHOLDER screen body, shared by the stand-in scenes (the social login screen and the
+// title) until each gets its real layer; the play scene has its own. It shows a
 // title in the middle of the screen, moves on along the scene flow when tapped, optionally
 // answers the back key, and runs the scene manager's per-frame work first in its update as
 // every scene must.

@@ -119,10 +119,12 @@ void UserInfo::start() {
 
 UserInfo::~UserInfo() { writeUserInfoFile(); }
 
-std::time_t UserInfo::now() const {
+std::time_t UserInfo::clockNow() {
     const Clock& clock = state().clock;
     return clock ? clock() : std::time(nullptr);
 }
+
+std::time_t UserInfo::now() const { return clockNow(); }
 
 // --- storage ---
 

@@ -83,6 +83,9 @@ public:
     // The wall clock the profile reads, in Unix seconds; tests put in their own.
     using Clock = std::function<std::time_t()>;
     static void setClock(Clock clock);
+    // That clock's time now; screens that show the date (the stage map's daily prompt) read it
+    // too, so a test that sets the clock sets their day as well.
+    static std::time_t clockNow();
 
     // --- lifetime and storage ---
     bool initUserInfoFile();
