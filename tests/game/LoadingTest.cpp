@@ -36,6 +36,10 @@ protected:
         loading = dynamic_cast<Loading*>(mgr().getCurrentScene()->getChildren().at(0));
         ASSERT_NE(loading, nullptr);
         ASSERT_EQ(loading->getFrameCount(), 0);
+        // The screen just left leaves its pictures in the caches; dropped here, so that what
+        // the tests count beside their probes is the loading screen's own.
+        loom::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+        loom::TextureCache::getInstance().removeUnusedTextures();
     }
 
     static bool mapsLoaded() {
@@ -247,7 +251,7 @@ TEST_F(LoadingTest, MissingPreloadFilesDoNotStopTheSwitch) {
     auto& files = loom::FileUtils::getInstance();
     files.setResourceRoot(std::filesystem::temp_directory_path() / "sugarloom-no-such-resources");
     writeText("main/mainUI_1.json", R"({"format": "loom-layout", "root": {"kind": "Layout", "name": "mainRoot"}})");
-    loadFrom(SceneCover, SceneSelectStage);
+    loadFrom(SceneFaceBookLogin, SceneSelectStage);
     step(4);
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneSelectStage);
 }

@@ -1,23 +1,21 @@
 // Walking the screens with taps and the back key, and the start-up sequence.
-#include "FrameFixture.h"
+#include "ScreenFixture.h"
 
+#include "Cover/Cover.h"
 #include "Frame/AppDelegate.h"
-#include "Frame/PlaceholderLayer.h"
 #include "GameData/UserInfo.h"
-#include "SelectStage/SelectStage.h"
-#include "core/KeyValueStore.h"
+#include "Platform/FaceBookLoginScene.h"
 #include "Platform/gameSdk.h"
 #include "PlayGame/PlayGame.h"
-#include "audio/AudioEngine.h"
-#include "audio/SilentAudio.h"
-#include "ui/Helper.h"
+#include "SelectStage/SelectStage.h"
+#include "core/KeyValueStore.h"
 
 #include <cstdlib>
 #include <ctime>
 
 namespace {
 
-class SceneFlowTest : public FrameFixture {
+class SceneFlowTest : public ScreenFixture {
 protected:
     // Noon of 5 March 2024 in the local time zone.
     static inline const std::time_t kSomeDay = [] {
@@ -30,60 +28,42 @@ protected:
         return std::mktime(&noon);
     }();
 
-    void TearDown() override {
-        UserInfo::setClock({});
-        loom::AudioEngine::getInstance().end();
-        FrameFixture::TearDown();
-    }
-
     SceneMgr& mgr() { return *SceneMgr::getInstance(); }
 
-    // The title of the stand-in screen on show, "" when something else is shown.
-    static std::string shownTitle() {
-        loom::Scene* running = loom::Director::getInstance().getRunningScene();
-        if (!running || running->getChildrenCount() != 1) return "";
-        auto* layer = dynamic_cast<PlaceholderLayer*>(running->getChildren().at(0));
-        return layer ? layer->getTitle() : "";
-    }
-
-    // Enough frames for a change through the loading screen to finish.
-    static void settle() { step(8); }
-
-    // Taps the widget of that name a finger could press in the running scene.
-    static void tapWidget(const std::string& name) {
-        loom::ui::Widget* w =
-            loom::ui::Helper::seekTouchableWidgetByName(loom::Director::getInstance().getRunningScene(), name);
-        ASSERT_NE(w, nullptr) << name;
-        tap(loom::ui::Helper::getWorldCentre(*w));
+    // The scene the running scene's layer is, by the manager's own naming; SceneNone when the
+    // layer is not one of the screens this test walks.
+    static SceneType shownScreen() {
+        if (shown<FaceBookLoginScene>()) return SceneFaceBookLogin;
+        if (shown<Cover>()) return SceneCover;
+        if (shown<PlayGame>()) return ScenePlayGame;
+        return SceneNone;
     }
 };
 
 TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
     // A day whose sign-in prompt was seen already, so that the map opens without it; power to play.
-    UserInfo::setClock([] { return kSomeDay; });
+    sandbox.now = kSomeDay;
     loom::KeyValueStore::getInstance().setBoolForKey(SelectStage::signKey(2024, 3, 5), true);
     UserInfo::getInstance()->changePowerNum(UserInfo::kPowerCap);
     ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     settle();
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
 
     struct Hop {
         SceneType type;
-        const char* title;
+        const char* button;
     };
     const Hop hops[] = {
-        {SceneCover, "Cover"},
-        {SceneSelectStage, nullptr},  // the real stage map: no stand-in title
+        {SceneCover, "guestButton"},
+        {SceneSelectStage, "startButton"},
     };
     for (const Hop& hop : hops) {
-        tap();
+        tapWidget(hop.button);
         EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading) << hop.type;
         settle();
         EXPECT_EQ(mgr().getCurrentSceneType(), hop.type) << hop.type;
         EXPECT_EQ(mgr().getLastSceneType(), SceneLoading) << hop.type;
-        if (hop.title) {
-            EXPECT_EQ(shownTitle(), hop.title);
-        }
+        EXPECT_EQ(loom::Director::getInstance().getRunningScene(), mgr().getCurrentScene()) << hop.type;
     }
 
     // On the map: stage 1, then its info dialog's start button; the power unit flies to the
@@ -97,6 +77,7 @@ TEST_F(SceneFlowTest, TapsWalkFromLoginToPlay) {
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     settle();
     EXPECT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
+    EXPECT_EQ(shownScreen(), ScenePlayGame);
     EXPECT_EQ(PlayGame::getLevel(), 1);
 }
 
@@ -107,7 +88,7 @@ TEST_F(SceneFlowTest, BackKeyOnTheStageMapReturnsToTheTitleThroughLoading) {
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(mgr().getNextSceneType(), SceneCover);
     settle();
-    EXPECT_EQ(shownTitle(), "Cover");
+    EXPECT_EQ(shownScreen(), SceneCover);
 }
 
 TEST_F(SceneFlowTest, BackKeyOnTheLoginScreenDoesNothing) {
@@ -116,30 +97,38 @@ TEST_F(SceneFlowTest, BackKeyOnTheLoginScreenDoesNothing) {
     logLines.clear();
     loom::KeyboardDispatcher::getInstance().handleBackKey();
     settle();
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
     EXPECT_EQ(countLogLines("changeSceneType"), 0);
     EXPECT_FALSE(loom::Director::getInstance().isEnding());
 }
 
-TEST_F(SceneFlowTest, TheStandInScreensRunTheirUpdate) {
-    ASSERT_TRUE(mgr().changeSceneType(SceneCover, false));
-    step();
-    loom::Scene* running = loom::Director::getInstance().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    EXPECT_TRUE(loom::Director::getInstance().getScheduler().isScheduled("update", running->getChildren().at(0)));
+TEST_F(SceneFlowTest, TheMenuScreensRunTheirUpdate) {
+    for (SceneType type : {SceneFaceBookLogin, SceneCover, SceneSelectStage}) {
+        ASSERT_TRUE(mgr().changeSceneType(type, false));
+        step();
+        loom::Scene* running = loom::Director::getInstance().getRunningScene();
+        ASSERT_NE(running, nullptr);
+        EXPECT_TRUE(loom::Director::getInstance().getScheduler().isScheduled("update", running->getChildren().at(0)))
+            << type;
+    }
 }
 
-TEST_F(SceneFlowTest, AMissingFontLeavesAnEmptyTitleButAWorkingScreen) {
+// Without any content the first screen still comes up (its pictures are logged as missing);
+// the title, which cannot be built without its scene file, is refused with a log line and the
+// loading screen stays rather than switching to nothing.
+TEST_F(SceneFlowTest, MissingContentIsLoggedNotACrash) {
     auto& files = loom::FileUtils::getInstance();
     files.setResourceRoot(std::filesystem::temp_directory_path() / "sugarloom-no-such-resources");
     files.setSearchPaths({});
-    ASSERT_TRUE(mgr().changeSceneType(SceneCover, false));
+    ASSERT_TRUE(mgr().changeSceneType(SceneFaceBookLogin, false));
     step();
-    EXPECT_EQ(shownTitle(), "Cover");
-    // The title still works: its tap heads for the stage map (which cannot be built
-    // without its own layout).
-    tap();
-    EXPECT_EQ(mgr().getNextSceneType(), SceneSelectStage);
+    FaceBookLoginScene* login = shown<FaceBookLoginScene>();
+    ASSERT_NE(login, nullptr);
+    login->loginTouchEvent(login->getGuestButton(), loom::ui::TouchEventType::Ended);
+    settle();
+    EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
+    EXPECT_EQ(countLogLines("Cover::init failed"), 1);
+    EXPECT_EQ(countLogLines("the next scene (1) could not be shown"), 1);
 }
 
 // --- start-up ---
@@ -161,7 +150,7 @@ TEST_F(SceneFlowTest, StartUpConfiguresTheScreenAndShowsTheLoginScreen) {
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneFaceBookLogin);
     EXPECT_EQ(mgr().getLastSceneType(), SceneNone);
     EXPECT_EQ(director.getRunningScene(), mgr().getCurrentScene());
-    EXPECT_EQ(shownTitle(), "FaceBookLoginScene");
+    EXPECT_EQ(shownScreen(), SceneFaceBookLogin);
 }
 
 TEST_F(SceneFlowTest, StartUpWithALevelGoesThroughLoadingIntoThatLevel) {
@@ -201,7 +190,7 @@ TEST_F(SceneFlowTest, StartUpWithASeedForcesItOnEveryLoadingScreen) {
     EXPECT_EQ(lrand48(), expected);
 
     settle();
-    tap();  // login -> loading
+    tapWidget("guestButton");  // login -> loading
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     EXPECT_EQ(lrand48(), expected);
 }
@@ -214,7 +203,6 @@ TEST_F(SceneFlowTest, StartUpWithoutASeedDropsAForcedOne) {
 }
 
 TEST_F(SceneFlowTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundRestartsBoth) {
-    loom::AudioEngine::getInstance().useSilent();
     loom::FileUtils::getInstance().addSearchPath(std::string(LOOM_TEST_DATA_DIR) + "/audio", true);
     AppDelegate app(LaunchOptions{});
     ASSERT_TRUE(app.applicationDidFinishLaunching());

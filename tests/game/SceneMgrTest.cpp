@@ -3,7 +3,6 @@
 #include "FrameFixture.h"
 
 #include "Frame/Loading.h"
-#include "Frame/PlaceholderLayer.h"
 
 #include <ostream>
 

@@ -304,6 +304,7 @@ TEST_F(MusicMgrTest, TheTitleAndTheStageMapPlayTheMapTune) {
 
 TEST_F(MusicMgrTest, PlayBgmWithoutRestartKeepsTheTrackThatPlays) {
     ASSERT_TRUE(SceneMgr::getInstance()->changeSceneType(SceneCover, false));
+    step(MusicMgr::kBlockTicks);  // the title starts its tune as it comes in; let that request age
     music().playMusic(SoundModeTimeMusic);  // still playing from another scene
     silent().clearCalls();
     music().playBgm(false);

@@ -40,10 +40,10 @@ std::string programMessage(const std::string& err) {
     return found;
 }
 
-// A tap on the first screen leads through the loading screen to the title screen.
+// Playing as a guest on the first screen leads through the loading screen to the title screen.
 constexpr const char* kToTheTitle = "# the first screen, then the title\n"
                                     "at 1 expect scene SceneFaceBookLogin\n"
-                                    "at 2 tap 360 640\n"
+                                    "at 2 tap guestButton\n"
                                     "at 3 expect scene SceneLoading\n"
                                     "at 20 expect scene SceneCover\n";
 
@@ -51,6 +51,16 @@ TEST_F(InputProgram, ScriptWhoseChecksHoldEndsWithItsLastFrame) {
     ProgramRun r = headless({"--input", script(kToTheTitle)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(programMessage(r.err), "");
+}
+
+// The back key on the title asks the host to end the game; the desktop facade ends it at once,
+// so the run stops in that frame and a later check never comes.
+TEST_F(InputProgram, TheBackKeyOnTheTitleEndsTheGame) {
+    const std::string text = std::string(kToTheTitle) + "at 30 key back\nat 100 expect scene SceneCover\n";
+    ProgramRun r = headless({"--input", script(text)});
+    EXPECT_EQ(programMessage(r.err),
+              "sugarloom: script.txt:7: at 100 expect scene SceneCover: the run ended after 30 frames, before this check")
+        << r.err;
 }
 
 struct FailingCheck {
@@ -73,7 +83,7 @@ TEST_P(InputProgramFailingCheck, ExitsWithStatusOneAndSaysWhichLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InputProgramFailingCheck,
     testing::Values(
-        FailingCheck{"anotherScene", "at 2 tap 360 640\n\nat 20 expect scene ScenePlayGame\n", {},
+        FailingCheck{"anotherScene", "at 2 tap guestButton\n\nat 20 expect scene ScenePlayGame\n", {},
                      "sugarloom: script.txt:3: at 20 expect scene ScenePlayGame: the running scene is SceneCover"},
         FailingCheck{"noSuchWidget", "at 5 tap ButtonPlay\n", {},
                      "sugarloom: script.txt:1: at 5 tap ButtonPlay: no visible, touchable widget of that name in the "
@@ -148,7 +158,8 @@ TEST_F(InputProgram, WindowPlaysTheScriptTakesItsPicturesAndRecords) {
     ASSERT_EQ(r.status, 0) << r.err;
     expectTitlePicture(work() / "title.png");
     const std::string recording = slurp(work() / "window.txt");
-    EXPECT_NE(recording.find("\nat 2 down 360 640\nat 3 up 360 640\n"), std::string::npos) << recording;
+    // The tap on the guest button is written as the point it touched, the button's centre.
+    EXPECT_NE(recording.find("\nat 2 down 360 80\nat 3 up 360 80\n"), std::string::npos) << recording;
 }
 
 TEST_F(InputProgram, RecordingCannotBeWrittenIsAFailure) {

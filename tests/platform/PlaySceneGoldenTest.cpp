@@ -1,8 +1,9 @@
-// Pictures of the whole play scene, taken by the built program headless as a player would see
-// it, compared with pictures in tests/data/play that were looked at when they were made: the
-// board after the HUD's entrance, the win dialog over it, and the stage map. They catch a HUD,
-// a dialog or a background that no longer shows, not pixel noise: each channel may differ by
-// kTolerance and a few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites the pictures.
+// Pictures of the game's screens, taken by the built program headless as a player would see
+// them, compared with pictures in tests/data/play that were looked at when they were made: the
+// first screen, the title, the board after the HUD's entrance, the win dialog over it, and the
+// stage map. They catch a HUD, a dialog or a background that no longer shows, not pixel noise:
+// each channel may differ by kTolerance and a few pixels more. LOOM_UPDATE_GOLDENS=1 rewrites
+// the pictures.
 #include "PngFile.h"
 #include "ProgramRun.h"
 
@@ -67,6 +68,13 @@ TEST_P(PlaySceneGolden, LooksAsItDidWhenReviewed) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PlaySceneGolden,
     testing::Values(
+        // The first screen on desktop: guest play, the social login greyed out with its note.
+        GoldenCase{"login_screen", {"--frames", "5"}},
+        // The title a second after a guest came in, its start button mid-pulse.
+        GoldenCase{"title", {"--input", std::string(LOOM_TEST_DATA_DIR) + "/play/to_the_title.input", "--frames", "80"}},
+        // The settings dialog over a new player's stage map, both sounds on.
+        GoldenCase{"settings_dialog",
+                   {"--input", std::string(LOOM_TEST_DATA_DIR) + "/play/settings.input", "--frames", "190"}},
         // The jelly level once the HUD has come in and the target banner has gone.
         GoldenCase{"level6_after_intro", {"--level", "6", "--seed", "1", "--frames", "300"}},
         // Level 1 won by the autoplay (frame 1603), the win dialog in and its three stars lit.

@@ -1,9 +1,9 @@
 #pragma once
-// PLACEHOLDER tips prompt, until the shop and rewards screens are built: the one entry point
-// screens call when the player reaches a limit (the level after the last one). It opens the
-// power dialog over the current screen: the stage map's layer, or the play scene's root
-// layer, at z 10; in any other scene nothing. The kind and the time do not change what is
-// shown.
+// The prompt screens ask for when the player reaches a limit (the win and lose dialogs, when
+// the level after the last one is asked for). It opens the power dialog over the current
+// screen: on the stage map's layer, or on the play scene's root layer, at z kPromptZ, below
+// the dialogs those screens open higher up. In any other scene nothing is shown. The kind and
+// the time do not change what is shown.
 class TipsLayer {
 public:
     static constexpr int kPromptZ = 10;

@@ -77,6 +77,8 @@ void CppCallJava::ExitGame() {
     loom::Director::getInstance().end();
 }
 
+bool CppCallJava::hasSocialLogin() { return false; }
+
 // No social network: the player stays a guest, and no login answer comes back.
 void CppCallJava::loginFacebook() {
     record("loginFacebook");

@@ -29,6 +29,10 @@ public:
     static void CountLevel(int kind, const std::string& level);
     static void UseProp(int prop);
     static void ExitGame();
+    // Whether this build's host can log in through the social network: the Android host can,
+    // the desktop facade cannot (its first screen then offers guest play only). Answered by the
+    // build, not asked of the host, so it is not a recorded call.
+    static bool hasSocialLogin();
     static void loginFacebook();
     static void shareFacebook(const std::string& path, int n);
     static void showGoogleAdsRewardedVideo();
