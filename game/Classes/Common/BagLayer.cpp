@@ -38,7 +38,7 @@ bool BagLayer::init() {
     }
     _bagView = BagView::create();
     if (loom::ui::Widget* place = loom::ui::Helper::seekWidgetByName(_layout.get(), "bagScrollView")) {
-        // A stand-in for the grid: the grid takes its rectangle.
+        // The layout only marks where the grid goes: the grid takes that rectangle.
         place->setVisible(false);
         const loom::Size size = place->getContentSize();
         const loom::Vec2 anchor = place->getAnchorPoint();
