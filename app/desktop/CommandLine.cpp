@@ -82,7 +82,7 @@ const OptionEntry kOptions[] = {
          o.dumpLevel = static_cast<int>(level);
          return true;
      }},
-    {"--autoplay", "", "play the --level level by itself; headless: stop when it ends, print the result",
+    {"--autoplay", "", "play the --level level (or the first level an --input script starts) by itself; headless: stop when it ends, print the result",
      [](CommandLineOptions& o, std::string_view, std::string&) {
          o.autoplay = true;
          return true;
@@ -118,7 +118,9 @@ std::string validate(const CommandLineOptions& o) {
     if (!o.screenshotPath.empty() && o.frames == 0 && o.screenshotFrame == 0) {
         return "--screenshot needs --frames N or --screenshot-frame N to know which frame to save";
     }
-    if (o.autoplay && o.level == 0) return "--autoplay needs --level N to know which level to play";
+    if (o.autoplay && o.level == 0 && o.inputPath.empty()) {
+        return "--autoplay needs --level N, or an --input script that starts a level, to know which level to play";
+    }
     if (o.checkBoard && !o.autoplay) return "--check-board needs --autoplay";
     if (o.autoplay && o.dumpLevel != 0) return "--autoplay and --dump-level cannot be used together";
     if (!o.recordPath.empty() && o.autoplay) {

@@ -68,7 +68,9 @@ std::function<void(loom::KeyCode)> RunSession::keySink() {
 loom::RunPlan RunSession::plan() const {
     loom::RunPlan plan;
     plan.frames = _options.frames;
-    if (plan.frames == 0 && _options.headless && _script && !_options.autoplay) plan.frames = _script->lastFrame();
+    // Headless, a script decides how long the run is, also when the player plays a level in it.
+    if (plan.frames == 0 && _options.headless && _script && (!_options.autoplay || _options.level == 0))
+        plan.frames = _script->lastFrame();
     plan.screenshotPath = _options.screenshotPath;
     plan.screenshotFrame = _options.screenshotFrame;
     if (_player) plan.pictures = _player->pictures();
@@ -89,7 +91,7 @@ bool RunSession::afterFrame(long frame) {
     const bool wasOver = _autoplay->isLevelOver();
     // Once the level is over the player stops watching, so its result keeps the frame it ended on.
     if (!_autoplay->isDone()) _autoplay->afterFrame();
-    if (_options.headless) return !_autoplay->isDone() || pictureStillAhead(frame);
+    if (_options.headless) return !_autoplay->isDone() || pictureStillAhead(frame) || scriptGoesOn();
     // In a window the level's end leaves the result dialog on screen; a broken board rule
     // closes the window.
     if (_autoplay->isLevelOver() && !wasOver) {
@@ -104,6 +106,10 @@ bool RunSession::afterFrame(long frame) {
 bool RunSession::pictureStillAhead(long frame) const {
     return !_autoplay->isBoardBroken() && frame < plan().lastPictureFrame();
 }
+
+// A script that walked into the level itself (no --level) goes on after it: through the result
+// dialog to wherever it leads.
+bool RunSession::scriptGoesOn() const { return !_autoplay->isBoardBroken() && _script && _options.level == 0; }
 
 int RunSession::reportAutoplay() const {
     std::printf("%s\n", _autoplay->resultLine().c_str());

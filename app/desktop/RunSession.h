@@ -43,6 +43,7 @@ private:
     // status the autoplay part of the run ends with.
     int reportAutoplay() const;
     bool pictureStillAhead(long frame) const;
+    bool scriptGoesOn() const;
 
     const CommandLineOptions& _options;
     const loom::InputScript* _script;
