@@ -22,13 +22,8 @@ BagLayer::~BagLayer() { loom::NotificationCenter::getInstance().removeAllObserve
 
 bool BagLayer::init() {
     if (!BaseLayer::init()) return false;
-    _layout = loom::ui::LayoutReader::widgetFromJsonFile(kLayout);
+    _layout = addCentredLayout(kLayout);
     if (!_layout) return false;
-    const loom::Size win = loom::Director::getInstance().getWinSize();
-    _layout->setAnchorPoint({0.5f, 0.5f});
-    _layout->setPosition(win.width / 2, win.height / 2);
-    addWidget(_layout.get());
-    setMainPanel(_layout.get());
 
     if (loom::ui::Widget* close = loom::ui::Helper::seekWidgetByName(_layout.get(), "closeBtn")) {
         close->setTag(kTagClose);

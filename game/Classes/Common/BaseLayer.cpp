@@ -3,6 +3,8 @@
 #include "Common/CommonAction.h"
 #include "GameData/MusicMgr.h"
 #include "actions/Actions.h"
+#include "core/Director.h"
+#include "ui/LayoutReader.h"
 
 bool BaseLayer::init() {
     if (!TouchGroup::init()) return false;
@@ -39,4 +41,15 @@ void BaseLayer::createGrayLayer() {
     _grayLayer = loom::LayerColor::create(loom::Color4B(0, 0, 0, 0));
     _grayLayer->runAction(loom::FadeTo::create(_appearTime, kVeilOpacity));
     addChild(_grayLayer, -1);
+}
+
+loom::ui::Widget* BaseLayer::addCentredLayout(const std::string& file) {
+    loom::ui::Widget* layout = loom::ui::LayoutReader::widgetFromJsonFile(file);
+    if (!layout) return nullptr;
+    const loom::Size win = loom::Director::getInstance().getWinSize();
+    layout->setAnchorPoint({0.5f, 0.5f});
+    layout->setPosition(win.width / 2, win.height / 2);
+    addWidget(layout);
+    setMainPanel(layout);
+    return layout;
 }

@@ -11,6 +11,8 @@
 #include "ui/TouchGroup.h"
 #include "ui/Widget.h"
 
+#include <string>
+
 class BaseLayer : public loom::ui::TouchGroup {
 public:
     // Dialogs hear touches before the screens under them.
@@ -30,6 +32,10 @@ public:
     // The veil: black, transparent at first, fading to half opacity over the appear time,
     // behind everything else of the dialog.
     void createGrayLayer();
+
+    // Reads a dialog's layout, centres it on the screen and makes it the main panel; null (and
+    // nothing added) when the file cannot be read.
+    loom::ui::Widget* addCentredLayout(const std::string& file);
 
     void setMainPanel(loom::ui::Widget* panel) { _mainPanel = panel; }
     void setSecondPanel(loom::ui::Widget* panel) { _secondPanel = panel; }

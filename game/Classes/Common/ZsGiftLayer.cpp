@@ -44,13 +44,8 @@ bool ZsGiftLayer::init() {
 }
 
 void ZsGiftLayer::createLayout() {
-    loom::ui::Widget* layout = loom::ui::LayoutReader::widgetFromJsonFile(kLayout);
+    loom::ui::Widget* layout = addCentredLayout(kLayout);
     if (!layout) return;
-    const loom::Size win = loom::Director::getInstance().getWinSize();
-    layout->setAnchorPoint({0.5f, 0.5f});
-    layout->setPosition(win.width / 2, win.height / 2);
-    addWidget(layout);
-    setMainPanel(layout);
 
     auto handler = [this](loom::Ref* sender, loom::ui::TouchEventType type) { giftTouchEvent(sender, type); };
     if (loom::ui::Widget* close = find(layout, "closeBtn")) {

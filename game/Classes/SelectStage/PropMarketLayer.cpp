@@ -114,13 +114,8 @@ PropMarketLayer::~PropMarketLayer() {
 
 bool PropMarketLayer::init() {
     if (!BaseLayer::init()) return false;
-    _layout = loom::ui::LayoutReader::widgetFromJsonFile(kLayout);
+    _layout = addCentredLayout(kLayout);
     if (!_layout) return false;
-    const loom::Size win = loom::Director::getInstance().getWinSize();
-    _layout->setAnchorPoint({0.5f, 0.5f});
-    _layout->setPosition(win.width / 2, win.height / 2);
-    addWidget(_layout.get());
-    setMainPanel(_layout.get());
 
     auto handler = [this](loom::Ref* sender, loom::ui::TouchEventType type) { marketTouchEvent(sender, type); };
     if (loom::ui::Widget* close = find(_layout.get(), "CloseButton")) {
