@@ -176,13 +176,7 @@ void Cover::stopButtonAction() {
 
 void Cover::updateSoundState(bool music) {
     const UserInfo& profile = *UserInfo::getInstance();
-    if (music) {
-        if (profile.getMusicBgState()) {
-            MusicMgr::getInstance()->playBgm(false);
-        } else {
-            MusicMgr::getInstance()->stopPlayBgm();
-        }
-    }
+    if (music) MusicMgr::getInstance()->followMusicSwitch();
     if (_soundBox) _soundBox->setSelectedState(profile.getMusicEffectState());
     if (_musicBox) _musicBox->setSelectedState(profile.getMusicBgState());
 }

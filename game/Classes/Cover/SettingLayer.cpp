@@ -129,13 +129,7 @@ void SettingLayer::setCheckBoxEvent(loom::Ref* sender, loom::ui::CheckBoxEventTy
 
 void SettingLayer::updateSoundState(bool music) {
     const UserInfo& profile = *UserInfo::getInstance();
-    if (music) {
-        if (profile.getMusicBgState()) {
-            MusicMgr::getInstance()->playBgm(false);
-        } else {
-            MusicMgr::getInstance()->stopPlayBgm();
-        }
-    }
+    if (music) MusicMgr::getInstance()->followMusicSwitch();
     if (_effectBox) _effectBox->setSelectedState(profile.getMusicEffectState());
     if (_musicBox) _musicBox->setSelectedState(profile.getMusicBgState());
 }

@@ -120,6 +120,14 @@ void MusicMgr::playBgm(bool restart) {
 
 void MusicMgr::stopPlayBgm() { loom::AudioEngine::getInstance().stopBackgroundMusic(); }
 
+void MusicMgr::followMusicSwitch() {
+    if (UserInfo::getInstance()->getMusicBgState()) {
+        playBgm(false);
+    } else {
+        stopPlayBgm();
+    }
+}
+
 void MusicMgr::stopPlayEffect() { loom::AudioEngine::getInstance().stopAllEffects(); }
 
 void MusicMgr::update(float /*dt*/) {

@@ -30,6 +30,9 @@ public:
     // track that already plays goes on.
     void playBgm(bool restart);
     void stopPlayBgm();
+    // The music follows the profile's music switch: the scene's track goes on (or starts) when it
+    // is on, and stops when it is off. What the title and the settings do after a switch changes.
+    void followMusicSwitch();
     void stopPlayEffect();
     // Once per frame, from the scene manager's update.
     void update(float dt) override;
