@@ -484,7 +484,8 @@ TEST_F(CandyPlaceTest, PortalKeepsAPieceItCannotCopy) {
     EXPECT_EQ(candyAt(0, 0), striped) << boardText();
     EXPECT_TRUE(striped->getCandyStates(CellStateIdle));
     EXPECT_EQ(pieces().size(), 1u) << boardText();
-    EXPECT_GT(countLogLines("CandyCell::create failed"), 0);
+    // It waits without trying, frame after frame, to make a copy the sheet cannot draw.
+    EXPECT_EQ(countLogLines("CandyCell::create failed"), 0);
 }
 
 }  // namespace

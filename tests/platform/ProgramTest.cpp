@@ -97,3 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramBadOptions,
                          [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
+
+// Level 168's end bonus reserves a candy that stands at a portal's entrance: a reserved candy has
+// no picture, so it waits there instead of failing to be copied through in every frame.
+TEST_F(Program, AReservedCandyAtAPortalIsNotCopiedThrough) {
+    ProgramRun r = run({"--headless", "--autoplay", "--level", "168", "--seed", "1", "--data-dir", "data"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("level=168 result="), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("CandyCell::create failed"), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_EQ(r.out.find("CandyCell::create failed"), std::string::npos);
+}

@@ -96,9 +96,13 @@ CandyCell* CandyCell::create(CandyIndex index, CandyColor color, CandySpecial sp
     return nullptr;
 }
 
+bool CandyCell::hasPicture(CandyColor color, CandySpecial special) {
+    return loom::SpriteFrameCache::getInstance().getSpriteFrameByName(getFrameName(color, special)) != nullptr;
+}
+
 bool CandyCell::initCandy(CandyIndex at, CandyColor c, CandySpecial s) {
     std::string name = getFrameName(c, s);
-    if (loom::SpriteFrameCache::getInstance().getSpriteFrameByName(name) == nullptr) return false;
+    if (!hasPicture(c, s)) return false;
     if (!initWithSpriteFrameName(name)) return false;
     index = at;
     color = c;

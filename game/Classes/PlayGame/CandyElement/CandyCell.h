@@ -38,6 +38,9 @@ public:
     // The sprite frame name of a piece. The text lives in one buffer shared by all calls: use it
     // at once.
     static const char* getFrameName(CandyColor color, CandySpecial special);
+    // Whether the candy sheet can draw a piece of this kind (a candy reserved by the end bonus
+    // cannot: it is never made anew, only changed).
+    static bool hasPicture(CandyColor color, CandySpecial special);
 
     CandyIndex getIndex() const { return index; }
     void setIndex(CandyIndex i) { index = i; }

@@ -259,7 +259,9 @@ CandyCell* CandyPlace::getCandyOfPortal(CandyIndex index, int portal) {
     if (!leaving || !isResting(leaving)) return nullptr;
 
     // The copy is made before the original leaves, so that a piece the sheet cannot draw is not
-    // lost on its way through.
+    // lost on its way through; such a piece (a candy the end bonus has reserved) waits at the
+    // entrance instead of failing to be copied again every frame.
+    if (!CandyCell::hasPicture(leaving->getColor(), leaving->getSpecial())) return nullptr;
     CandyManager& m = manager();
     CandyCell* copy = CandyCell::create(cIndex(exit.x, exit.y - 1), leaving->getColor(), leaving->getSpecial());
     if (!copy) return nullptr;
