@@ -7,9 +7,37 @@
 namespace loom {
 namespace {
 
+// On stderr a line that repeats the one before is not written again: it is counted, and the
+// count is written as one line when another line comes (or the program ends), so that a fault
+// repeated every frame does not bury the rest. A sink (a test) hears every line.
 struct LogState {
     std::mutex mutex;
     std::function<void(const std::string&)> sink;
+    std::string last;
+    long repeats = 0;
+
+    void flushRepeats() {
+        if (repeats > 0) {
+            std::fprintf(stderr, "... repeated %s %s\n", withThousands(repeats).c_str(), repeats == 1 ? "time" : "times");
+        }
+        repeats = 0;
+    }
+    void write(const std::string& line) {
+        if (line == last) {
+            ++repeats;
+            return;
+        }
+        flushRepeats();
+        last = line;
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    ~LogState() { flushRepeats(); }
+
+    static std::string withThousands(long n) {
+        std::string digits = std::to_string(n);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+        return digits;
+    }
 };
 
 LogState& state() {
@@ -21,6 +49,8 @@ LogState& state() {
 
 void setLogSink(std::function<void(const std::string&)> sink) {
     std::lock_guard lock(state().mutex);
+    state().flushRepeats();
+    state().last.clear();
     state().sink = std::move(sink);
 }
 
@@ -34,13 +64,13 @@ void log(const char* fmt, ...) {
     if (state().sink) {
         state().sink(buf);
     } else {
-        std::fprintf(stderr, "%s\n", buf);
+        state().write(buf);
     }
 }
 
+// One entry of two lines, so that a failure repeated every frame folds as a whole.
 void logAssert(const char* msg, const char* file, const char* func, int line) {
-    log("Assert failed: %s", msg);
-    log("%s function:%s line:%d", file, func, line);
+    log("Assert failed: %s\n%s function:%s line:%d", msg, file, func, line);
 }
 
 } // namespace loom

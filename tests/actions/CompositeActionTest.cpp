@@ -248,8 +248,10 @@ TEST_F(ActionTest, NullInnerActionGivesNullAndOneAssertion) {
     EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
     setLogSink(nullptr);
-    ASSERT_EQ(lines.size(), 8u);  // an assertion is two lines
+    ASSERT_EQ(lines.size(), 4u);  // one assertion each: its two lines come as one entry
     EXPECT_EQ(lines[0].rfind("Assert failed: ", 0), 0u);
+    EXPECT_NE(lines[0].find("\n"), std::string::npos);
+    EXPECT_NE(lines[0].find(" function:"), std::string::npos);
 }
 
 TEST_F(ActionTest, NullEntriesOfASequenceAreLeftOut) {
