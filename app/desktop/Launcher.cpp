@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
+#include "platform/DataFolderLock.h"
 #include "platform/HostSystem.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/InputRecorder.h"
@@ -25,6 +26,8 @@ namespace {
 // names another folder instead (the tests give each test program its own).
 constexpr const char* kDataFolderName = "sugarloom";
 constexpr const char* kDataDirEnvironment = "SUGARLOOM_DATA_DIR";
+// Held in the data folder while the game runs (DataFolderLock).
+constexpr const char* kLockFileName = "sugarloom.lock";
 
 LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     LaunchOptions launch;
@@ -68,6 +71,8 @@ int Launcher::run(const CommandLineOptions& options) {
     }
 
     setUpFiles(options);
+    loom::DataFolderLock lock;
+    if (!lockDataFolder(lock)) return 1;
     int status = 1;
     {
         RunSession session(options, script ? &*script : nullptr, recorder ? &*recorder : nullptr);
@@ -113,6 +118,24 @@ void Launcher::setUpFiles(const CommandLineOptions& options) {
     const char* resources = std::getenv("SUGARLOOM_RESOURCES");
     files.setResourceRoot(resources && *resources ? resources : LOOM_RESOURCES_DIR);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+}
+
+// A second copy of the game on the same data folder stops here, with one line, before it reads
+// or writes anything there. The holder then sweeps away the temporary files of writes that an
+// earlier run was killed in the middle of: no other writer can own them. A folder where no lock
+// file can be made takes no file of anybody's either: the game plays on, and the save says once
+// that it cannot be written.
+bool Launcher::lockDataFolder(loom::DataFolderLock& lock) {
+    auto& files = loom::FileUtils::getInstance();
+    const std::string dir = files.getWritablePath();
+    std::string error;
+    switch (lock.acquire(dir, kLockFileName, error)) {
+    case loom::DataFolderLock::Outcome::Held: files.removeTemporaryFiles(dir); return true;
+    case loom::DataFolderLock::Outcome::Unavailable: return true;
+    case loom::DataFolderLock::Outcome::HeldByAnother: break;
+    }
+    std::fprintf(stderr, "sugarloom: %s\n", error.c_str());
+    return false;
 }
 
 int Launcher::runHeadless(const LaunchOptions& launch, RunSession& session) {

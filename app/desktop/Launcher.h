@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace loom {
+class DataFolderLock;
 class InputScript;
 }
 class RunSession;
@@ -15,7 +16,7 @@ class RunSession;
 class Launcher {
 public:
     // The program's exit status: 0 when the run did what was asked, 1 when something failed
-    // (no window, the game did not start, a requested picture was not written, a script's
+    // (another copy of the game holds the data folder, no window, the game did not start, a requested picture was not written, a script's
     // check failed), 2 for a bad input script (nothing has run then).
     static int run(const CommandLineOptions& options);
 
@@ -25,6 +26,7 @@ private:
     static int readScript(const CommandLineOptions& options, std::optional<loom::InputScript>& script,
                           LaunchOptions& launch);
     static void setUpFiles(const CommandLineOptions& options);
+    static bool lockDataFolder(loom::DataFolderLock& lock);
     static int runHeadless(const LaunchOptions& launch, RunSession& session);
     static int runInWindow(const LaunchOptions& launch, RunSession& session);
     static void shutDown();

@@ -145,12 +145,20 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
         }
         return false;
     };
-    // The new bytes go to a temporary file beside the target and reach the disk before the
-    // rename replaces the old file in one step: whatever happens, the target is either the old
-    // file or the new one, never a part of either.
-    const std::string tmp = fullPath + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return fail("open", errno);
+    // The new bytes go to a temporary file of this write's own beside the target and reach the
+    // disk before the rename replaces the old file in one step: whatever happens, the target is
+    // either the old file or the new one, never a part of either. The name is unique, so two
+    // writers at once never write into each other's temporary file.
+    std::string tmp = fullPath + kTemporarySuffix + "XXXXXX";
+    const int fd = mkstemp(tmp.data());
+    if (fd < 0) return fail("open", errno);
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        close(fd);
+        std::remove(tmp.c_str());
+        return fail("open", err);
+    }
     const char* step = nullptr;
     int err = 0;
     auto check = [&](bool ok, const char* what) {
@@ -161,7 +169,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     };
     check(std::fwrite(data.data(), 1, data.size(), f) == data.size(), "write");
     check(std::fflush(f) == 0, "flush");
-    check(fsync(fileno(f)) == 0, "sync");
+    check(fsync(fd) == 0, "sync");
     check(std::fclose(f) == 0, "close");
     if (!step) check(std::rename(tmp.c_str(), fullPath.c_str()) == 0, "rename");
     if (step) {
@@ -170,6 +178,17 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     }
     syncFolderOf(fullPath);
     return true;
+}
+
+void FileUtils::removeTemporaryFiles(const std::string& dir) const {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(kTemporarySuffix);
+        if (at == std::string::npos || name.size() != at + std::strlen(kTemporarySuffix) + 6) continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
+    }
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {

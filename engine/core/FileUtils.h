@@ -51,20 +51,30 @@ public:
     // Whole-file reads; empty when missing (one log line).
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
-    // Writes via a temporary file in the same folder ("<fullPath>.tmp"), flushed to disk and
-    // then renamed over the target, so a crash, a kill or a full disk never leaves half a file
-    // and never harms the old one. On failure the old file stays as it was, the temporary file
-    // is removed and the answer is false with one log line; a caller that reports failures its
-    // own way passes `error`, which then receives the reason instead of the log.
+    // Writes via a temporary file of the write's own in the same folder ("<fullPath>.tmp-" and
+    // six random characters), flushed to disk and then renamed over the target, and the folder
+    // is synced, so a crash, a kill, a full disk or a second writer at the same time never leaves
+    // half a file and never harms the old one. On failure the old file stays as it was, the
+    // temporary file is removed and the answer is false with one log line naming the step and
+    // the system's reason; a caller that reports failures its own way passes `error`, which then
+    // receives the reason instead of the log.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
                          std::string* error = nullptr) const;
 
+    // Removes the temporary files that writes killed before their rename left in `dir`. Only
+    // for the one program that holds the folder: it would take another writer's file away.
+    void removeTemporaryFiles(const std::string& dir) const;
+    static constexpr const char* kTemporarySuffix = ".tmp-";
+
     // Property lists (XML). A missing or malformed file gives an empty result and one log line.
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;
-    // The same from text in memory; `what` names the source in the log line.
-    static ValueMap valueMapFromPlistText(const std::string& text, const std::string& what);
+    // The same from text in memory; `what` names the source in the log line. A caller that
+    // deals with a malformed text its own way passes `error`, which then receives the reason
+    // instead of the log (and stays untouched when the text is read).
+    static ValueMap valueMapFromPlistText(const std::string& text, const std::string& what,
+                                          std::string* error = nullptr);
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 

@@ -1,6 +1,7 @@
 #include "core/KeyValueStore.h"
 
 #include "core/FileUtils.h"
+#include "core/Log.h"
 
 #include <filesystem>
 
@@ -12,6 +13,13 @@ namespace {
 // character references, so that reading gives back exactly what was stored (a raw carriage
 // return would be folded into a line feed). A NUL cannot be carried and is left out.
 std::string escape(const std::string& text) {
+    // The reader drops text made of white space alone between two tags, so such a string is
+    // written as character references, which it keeps.
+    if (!text.empty() && text.find_first_not_of(" \t\n") == std::string::npos) {
+        std::string refs;
+        for (char ch : text) refs += "&#" + std::to_string(static_cast<unsigned char>(ch)) + ";";
+        return refs;
+    }
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {
@@ -64,8 +72,20 @@ void KeyValueStore::load() {
     const std::string path = getFilePath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;  // the first run: nothing stored yet
-    // A malformed file gives an empty map and one log line from the reader.
-    _values = FileUtils::valueMapFromPlistText(FileUtils::getInstance().getStringFromFile(path), path);
+    // A file that cannot be read as a property list (cut short, empty, unreadable) gives an
+    // empty store. It is moved aside as "<file>.bad" rather than left for the next set to
+    // overwrite, so whatever it still holds can be looked at; one log line says so.
+    std::string error;
+    _values = FileUtils::valueMapFromPlistText(FileUtils::getInstance().getStringFromFile(path), path, &error);
+    if (error.empty()) return;
+    const std::string aside = path + kUnreadableSuffix;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        log("KeyValueStore: %s; it cannot be kept aside (%s) and the next change replaces it", error.c_str(),
+            ec.message().c_str());
+    } else {
+        log("KeyValueStore: %s; kept as %s, the store starts empty", error.c_str(), aside.c_str());
+    }
 }
 
 void KeyValueStore::reload() {

@@ -5,8 +5,8 @@
 //
 // The file is read on first use. Every set writes the whole file at once (through a temporary
 // file and a rename), so a crash never loses an earlier value or leaves half a file. A file
-// that cannot be read as a property list counts as empty, with one log line, and stays on
-// disk untouched until the next set or flush replaces it.
+// that cannot be read as a property list counts as empty, with one log line, and is moved
+// aside as "UserDefault.xml.bad" (replacing an older one) instead of being overwritten.
 #include "core/Value.h"
 
 #include <string>
@@ -20,6 +20,7 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     static constexpr const char* kFileName = "UserDefault.xml";
+    static constexpr const char* kUnreadableSuffix = ".bad";
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);

@@ -42,26 +42,39 @@ Value parseElement(const tinyxml2::XMLElement* e) {
     return {};
 }
 
-// The top element inside <plist>, or null (with a log line) when the text is not a plist.
-const tinyxml2::XMLElement* plistRoot(tinyxml2::XMLDocument& doc, const std::string& text, const std::string& what) {
+// The top element inside <plist>, or null with the reason in `why` when the text is not a plist.
+const tinyxml2::XMLElement* plistRoot(tinyxml2::XMLDocument& doc, const std::string& text, const std::string& what,
+                                      std::string& why) {
     if (text.empty() || doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
-        log("Plist: cannot parse %s", what.c_str());
+        why = "Plist: cannot parse " + what;
         return nullptr;
     }
     const auto* plist = doc.FirstChildElement("plist");
     const auto* root = plist ? plist->FirstChildElement() : nullptr;
-    if (!root) log("Plist: no plist content in %s", what.c_str());
+    if (!root) why = "Plist: no plist content in " + what;
+    return root;
+}
+
+const tinyxml2::XMLElement* plistRoot(tinyxml2::XMLDocument& doc, const std::string& text, const std::string& what) {
+    std::string why;
+    const auto* root = plistRoot(doc, text, what, why);
+    if (!root) log("%s", why.c_str());
     return root;
 }
 
 } // namespace
 
-ValueMap FileUtils::valueMapFromPlistText(const std::string& text, const std::string& what) {
+ValueMap FileUtils::valueMapFromPlistText(const std::string& text, const std::string& what, std::string* error) {
     tinyxml2::XMLDocument doc;
-    const auto* root = plistRoot(doc, text, what);
-    if (!root) return {};
-    if (std::string(root->Name()) != "dict") {
-        log("Plist: %s holds no dictionary", what.c_str());
+    std::string why;
+    const auto* root = plistRoot(doc, text, what, why);
+    if (root && std::string(root->Name()) != "dict") why = "Plist: " + what + " holds no dictionary";
+    if (!why.empty()) {
+        if (error) {
+            *error = why;
+        } else {
+            log("%s", why.c_str());
+        }
         return {};
     }
     return parseDict(root);

@@ -80,12 +80,30 @@ std::vector<std::string> wrapLine(TTF_Font* font, const std::string& line, int w
 Label::Label() = default;
 Label::~Label() = default;
 
+namespace {
+
+// A size from a file, kept within [0, largest]; says so once when it was not.
+float withinLimit(float value, float largest, const char* what) {
+    if (std::isfinite(value) && value >= 0 && value <= largest) return value;
+    const float kept = std::isfinite(value) && value > 0 ? largest : 0;
+    log("Label: %s %g is outside 0..%g; %g is used", what, static_cast<double>(value), static_cast<double>(largest),
+        static_cast<double>(kept));
+    return kept;
+}
+
+Size boxWithinLimit(Size box) {
+    const auto side = static_cast<float>(Label::kMaxTextureSide);
+    return Size(withinLimit(box.width, side, "text box width"), withinLimit(box.height, side, "text box height"));
+}
+
+} // namespace
+
 Label* Label::create() { return createAutoreleased<Label>(); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& ttfFile, float fontSize, Size dimensions,
                             TextHAlignment hAlign, TextVAlignment vAlign) {
     Label* label = create();
-    label->_dimensions = dimensions;
+    label->_dimensions = boxWithinLimit(dimensions);
     label->_hAlign = hAlign;
     label->_vAlign = vAlign;
     label->_text = text;
@@ -112,10 +130,11 @@ bool Label::init() {
     return true;
 }
 
+
 bool Label::setTTFConfig(const std::string& ttfFile, float fontSize) {
     _kind = Kind::None;
     _fontFile = ttfFile;
-    _fontSize = fontSize;
+    _fontSize = withinLimit(fontSize, kMaxFontSize, "font size");
     if (!FontCache::getInstance().ttfFont(ttfFile, static_cast<int>(std::lround(fontSize)))) {
         layout();
         return false;
@@ -195,7 +214,7 @@ void Label::setVerticalAlignment(TextVAlignment v) {
 }
 
 void Label::setDimensions(float width, float height) {
-    _dimensions = Size(width, height);
+    _dimensions = boxWithinLimit(Size(width, height));
     layout();
 }
 
@@ -263,8 +282,9 @@ void Label::layoutTTF() {
         rendered.push_back(s);
     }
     const int textH = lineSkip * static_cast<int>(lines.size());
-    const int boxW = _dimensions.width > 0 ? static_cast<int>(_dimensions.width) : textW;
-    const int boxH = _dimensions.height > 0 ? static_cast<int>(_dimensions.height) : textH;
+    // A text longer or taller than the largest picture is cut at its edge.
+    const int boxW = std::min(_dimensions.width > 0 ? static_cast<int>(_dimensions.width) : textW, kMaxTextureSide);
+    const int boxH = std::min(_dimensions.height > 0 ? static_cast<int>(_dimensions.height) : textH, kMaxTextureSide);
     setContentSize(Size(static_cast<float>(boxW), static_cast<float>(boxH)));
     if (boxW > 0 && boxH > 0 && textW > 0) {
         // One picture of the box; lines are copied in at their aligned places.

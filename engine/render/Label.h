@@ -25,6 +25,13 @@ class BMFontConfiguration;
 
 class Label : public Node {
 public:
+    // Limits on what a file can ask for: a TrueType size in pixels, and the side of a text box
+    // and of the picture a TrueType text is drawn into (a text past it is cut at the edge).
+    // Larger values are taken as the limit, with one log line. The game's texts are at most
+    // 44 px on a 720 x 1280 screen.
+    static constexpr float kMaxFontSize = 512;
+    static constexpr int kMaxTextureSide = 4096;
+
     static Label* create();
     static Label* createWithTTF(const std::string& text, const std::string& ttfFile, float fontSize,
                                 Size dimensions = {}, TextHAlignment hAlign = TextHAlignment::Left,

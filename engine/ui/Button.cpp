@@ -1,5 +1,8 @@
 #include "ui/Button.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace loom::ui {
 
 Button* Button::create() { return createAutoreleased<Button>(); }
@@ -106,7 +109,7 @@ void Button::setTitleFontName(const std::string& ttf) {
 }
 
 void Button::setTitleFontSize(float size) {
-    _titleSize = size;
+    _titleSize = std::clamp(std::isfinite(size) ? size : 0.0f, 0.0f, Label::kMaxFontSize);
     if (_title) _title->setTTFConfig(_titleFont, size);
 }
 

@@ -87,6 +87,12 @@ std::optional<Size> JsonFields::size(const char* key) const {
         wrongType(key, "a size of two non-negative numbers");
         return std::nullopt;
     }
+    if (n[0] > kMaxSize || n[1] > kMaxSize) {
+        log("%s: \"%s\" is larger than %g x %g; cut to that", _what.c_str(), key, static_cast<double>(kMaxSize),
+            static_cast<double>(kMaxSize));
+        n[0] = std::min(n[0], kMaxSize);
+        n[1] = std::min(n[1], kMaxSize);
+    }
     return Size(n[0], n[1]);
 }
 

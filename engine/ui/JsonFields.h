@@ -21,7 +21,10 @@ public:
     std::optional<int> integer(const char* key) const;
     std::optional<bool> boolean(const char* key) const;
     std::optional<Vec2> vec2(const char* key) const;
+    // Each side at most kMaxSize (a larger one is cut to it, with one log line): no widget or
+    // text box of a layout needs more than the largest picture the renderer makes.
     std::optional<Size> size(const char* key) const;
+    static constexpr float kMaxSize = 4096;
     std::optional<Rect> rect(const char* key) const;
     std::optional<Color3B> color3(const char* key) const;
     // [r, g, b] or [r, g, b, a]; alpha 255 when left out.

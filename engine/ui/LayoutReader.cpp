@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace loom::ui {
 
 namespace {
@@ -169,7 +171,14 @@ void addChildWidget(Widget& parent, Widget* child, const std::string& what) {
     parent.addChild(child, child->getLocalZOrder());
 }
 
-Widget* readWidget(const json& object, const std::string& where) {
+// One file's read: its name for the log, and whether the nesting cap has been reported yet.
+struct Reading {
+    std::string where;
+    bool toldTooDeep = false;
+};
+
+Widget* readWidget(const json& object, Reading& reading, int depth) {
+    const std::string& where = reading.where;
     if (!object.is_object()) {
         log("%s: a widget should be an object; skipped", where.c_str());
         return nullptr;
@@ -203,9 +212,15 @@ Widget* readWidget(const json& object, const std::string& where) {
     if (auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) {
             log("%s: \"children\" should be an array; ignored", what.c_str());
+        } else if (depth >= LayoutReader::kMaxDepth) {
+            // Deeper trees would run the reader, and later every walk of the tree, out of stack.
+            if (!it->empty() && !std::exchange(reading.toldTooDeep, true)) {
+                log("%s: nested deeper than %d levels; the children below are skipped", what.c_str(),
+                    LayoutReader::kMaxDepth);
+            }
         } else {
             for (const json& childObject : *it)
-                if (Widget* child = readWidget(childObject, where)) addChildWidget(*w, child, what);
+                if (Widget* child = readWidget(childObject, reading, depth + 1)) addChildWidget(*w, child, what);
         }
     }
     return w;
@@ -242,11 +257,13 @@ Widget* LayoutReader::widgetFromJsonText(const std::string& text, const std::str
         log("LayoutReader: %s has no root widget", what.c_str());
         return nullptr;
     }
-    return readWidget(*root, what);
+    Reading reading{what};
+    return readWidget(*root, reading, 1);
 }
 
 Widget* LayoutReader::widgetFromJson(const nlohmann::json& object, const std::string& what) {
-    return readWidget(object, what);
+    Reading reading{what};
+    return readWidget(object, reading, 1);
 }
 
 } // namespace loom::ui

@@ -9,6 +9,7 @@
 #include "ui/TouchGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,14 @@ void readComponents(Node& node, const json& list, const std::string& what) {
     }
 }
 
-Node* readNode(const json& object, const std::string& where) {
+// One file's read: its name for the log, and whether the nesting cap has been reported yet.
+struct Reading {
+    std::string where;
+    bool toldTooDeep = false;
+};
+
+Node* readNode(const json& object, Reading& reading, int depth) {
+    const std::string& where = reading.where;
     if (!object.is_object()) {
         log("%s: a node should be an object; skipped", where.c_str());
         return nullptr;
@@ -84,9 +92,16 @@ Node* readNode(const json& object, const std::string& where) {
     if (auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) {
             log("%s: \"children\" should be an array; ignored", what.c_str());
+        } else if (depth >= SceneReader::kMaxDepth) {
+            // Deeper trees would run the reader, and later every walk of the tree, out of stack.
+            if (!it->empty() && !std::exchange(reading.toldTooDeep, true)) {
+                log("%s: nested deeper than %d levels; the children below are skipped", what.c_str(),
+                    SceneReader::kMaxDepth);
+            }
         } else {
             for (const json& childObject : *it)
-                if (Node* child = readNode(childObject, where)) node->addChild(child, child->getLocalZOrder());
+                if (Node* child = readNode(childObject, reading, depth + 1))
+                    node->addChild(child, child->getLocalZOrder());
         }
     }
     return node;
@@ -119,7 +134,8 @@ Node* SceneReader::createNodeWithSceneText(const std::string& text, const std::s
         log("SceneReader: %s has no root node", what.c_str());
         return nullptr;
     }
-    return readNode(*root, what);
+    Reading reading{what};
+    return readNode(*root, reading, 1);
 }
 
 } // namespace loom::ui

@@ -13,6 +13,9 @@ namespace loom::ui {
 
 class SceneReader {
 public:
+    // Nodes below this depth (the root is level 1) are skipped, with one log line per file.
+    static constexpr int kMaxDepth = 64;
+
     // The root node, autoreleased, or null.
     static Node* createNodeWithSceneFile(const std::string& path);
     static Node* createNodeWithSceneText(const std::string& text, const std::string& what);

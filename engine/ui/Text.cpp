@@ -34,8 +34,8 @@ void Text::setFontName(const std::string& ttf) {
 }
 
 void Text::setFontSize(float size) {
-    _fontSize = size;
-    _label->setTTFConfig(_font, _fontSize);
+    _label->setTTFConfig(_font, size);
+    _fontSize = _label->getTTFFontSize();  // within the label's limit
     fitToLabel();
 }
 

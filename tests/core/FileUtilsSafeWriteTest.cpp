@@ -2,13 +2,16 @@
 #include "CoreTestSupport.h"
 
 #include "core/FileUtils.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace loom;
 using namespace loom::test;
@@ -17,32 +20,80 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The disk fills up while the new bytes are flushed: the temporary file is /dev/full.
+std::vector<std::string> filesIn(const TempFolder& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The disk fills up while the new bytes are flushed: the old file stays, the temporary file
+// goes, and the one log line gives the system's reason.
 TEST(FileUtilsSafeWrite, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
     TempFolder dir;
     const std::string path = dir.file("save.dat");
     ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("the old save", path));
-    fs::create_symlink("/dev/full", path + ".tmp");
+    LogCapture log;
     {
-        LogCapture log;
+        FileSizeLimit full(4);
         EXPECT_FALSE(FileUtils::getInstance().writeStringToFile("the new save", path));
-        EXPECT_EQ(log.lines.size(), 1u);
     }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("File too large"), std::string::npos) << log.lines[0];
     EXPECT_EQ(dir.read("save.dat"), "the old save");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"save.dat"});
 }
 
 TEST(FileUtilsSafeWrite, ACallerThatAsksForTheReasonGetsItInsteadOfALogLine) {
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* reason;  // the system's words
+    };
+    TempFolder dir;
+    dir.write("blocker", "a file where a folder should be");
+    const Case cases[] = {
+        {"the disk is full", dir.file("save.dat"), "File too large"},
+        {"the folder is missing", dir.file("gone/save.dat"), "No such file or directory"},
+        {"the folder is a file", dir.file("blocker/save.dat"), "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        std::string why;
+        {
+            FileSizeLimit full(2);
+            EXPECT_FALSE(FileUtils::getInstance().writeDataToFile({1, 2, 3}, c.path, &why));
+        }
+        EXPECT_TRUE(log.lines.empty());
+        EXPECT_NE(why.find(c.path), std::string::npos) << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_FALSE(fs::exists(c.path));
+    }
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"blocker"});
+}
+
+// Each write has a temporary file of its own: one left by a write killed before its rename
+// (here, under the old fixed name and a unique one) is neither written into nor published.
+TEST(FileUtilsSafeWrite, ALeftoverTemporaryFileIsNeitherReusedNorPublished) {
     TempFolder dir;
     const std::string path = dir.file("save.dat");
-    fs::create_symlink("/dev/full", path + ".tmp");
-    LogCapture log;
-    std::string why;
-    EXPECT_FALSE(FileUtils::getInstance().writeDataToFile({1, 2, 3}, path, &why));
-    EXPECT_TRUE(log.lines.empty());
-    EXPECT_NE(why.find(path), std::string::npos) << why;
-    EXPECT_NE(why.find("No space"), std::string::npos) << why;
-    EXPECT_FALSE(fs::exists(path));
+    dir.write("save.dat.tmp", "half");
+    dir.write("save.dat.tmp-a1b2c3", "half");
+    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("whole", path));
+    EXPECT_EQ(dir.read("save.dat"), "whole");
+    EXPECT_EQ(dir.read("save.dat.tmp-a1b2c3"), "half");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"save.dat", "save.dat.tmp", "save.dat.tmp-a1b2c3"}));
+}
+
+// The program that holds the data folder sweeps such leftovers away, and only those.
+TEST(FileUtilsSafeWrite, RemovingTemporaryFilesTakesOnlyTheLeftoversOfWrites) {
+    TempFolder dir;
+    for (const char* name : {"save.dat", "save.dat.tmp-a1b2c3", "UserDefault.xml.tmp-ZZZZZZ", "notes.tmp-1",
+                             "UserDefault.xml", "save.dat.bad"})
+        dir.write(name, "x");
+    FileUtils::getInstance().removeTemporaryFiles(dir.path().string());
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"UserDefault.xml", "notes.tmp-1", "save.dat", "save.dat.bad"}));
 }
 
 // An environment variable set for the test's lifetime only.

@@ -123,23 +123,53 @@ TEST_F(KeyValues, DeletedValueIsGoneAfterARestart) {
     EXPECT_EQ(store.getIntegerForKey("getCount"), 4);
 }
 
-TEST_F(KeyValues, MalformedFileReadsEmptyLogsOnceAndIsKeptUntilASet) {
-    const std::string garbage = "<plist><dict><key>getCount</key><integer>4</integer>";  // cut short
-    dir.write("UserDefault.xml", garbage);
-    store.reload();
-    {
-        LogCapture log;
-        EXPECT_EQ(store.getIntegerForKey("getCount", -1), -1);
-        EXPECT_FALSE(store.getBoolForKey("hasGet"));
-        EXPECT_EQ(store.getStringForKey("lastDay"), "");
-        EXPECT_EQ(log.lines.size(), 1u);
-    }
-    EXPECT_EQ(dir.read("UserDefault.xml"), garbage);
+// A store that cannot be read reads empty with one log line naming where it was kept, and the
+// next set writes a new store beside it instead of over it.
+TEST_F(KeyValues, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut short", "<plist><dict><key>getCount</key><integer>4</integer>"},
+        {"empty, as a write that never finished might publish it", ""},
+        {"not text", std::string("\0\x01\xff\xfe", 4)},
+        {"an array where the dictionary should be", "<plist><array><integer>1</integer></array></plist>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder own;
+        useDir(own.path().string());
+        own.write("UserDefault.xml", c.bytes);
+        {
+            LogCapture log;
+            EXPECT_EQ(store.getIntegerForKey("getCount", -1), -1);
+            EXPECT_FALSE(store.getBoolForKey("hasGet"));
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find(own.file("UserDefault.xml.bad")), std::string::npos) << log.lines[0];
+        }
+        EXPECT_EQ(own.read("UserDefault.xml.bad"), c.bytes);
 
-    store.setBoolForKey("hasGet", true);
+        store.setBoolForKey("hasGet", true);
+        store.reload();
+        EXPECT_TRUE(store.getBoolForKey("hasGet"));
+        EXPECT_FALSE(store.hasKey("getCount"));
+        EXPECT_EQ(own.read("UserDefault.xml.bad"), c.bytes);
+    }
+    useDir(dir.path().string());
+}
+
+// The reader drops text that is only white space between two tags; the store must not.
+TEST_F(KeyValues, AStringOfWhiteSpaceAloneComesBackAsStored) {
+    const std::string cases[] = {" ", "   ", "\t", "\n", " \t\n \n\t "};
+    int i = 0;
+    for (const std::string& s : cases) store.setStringForKey("blank" + std::to_string(i++), s);
     store.reload();
-    EXPECT_TRUE(store.getBoolForKey("hasGet"));
-    EXPECT_FALSE(store.hasKey("getCount"));
+    i = 0;
+    for (const std::string& s : cases) {
+        EXPECT_EQ(store.getStringForKey("blank" + std::to_string(i), "missing"), s) << "case " << i;
+        ++i;
+    }
 }
 
 TEST_F(KeyValues, FlushWritesTheWholeStore) {

@@ -1,5 +1,6 @@
 // The save file "Sugarloom.dat": its bytes, how damaged or odd files are read, and what is left
 // on disk when a write fails part way or cannot happen at all.
+#include "support/FileSizeLimit.h"
 #include "support/ProfileSandbox.h"
 
 #include "GameData/UserInfo.h"
@@ -197,8 +198,9 @@ TEST_F(SaveFile, AnInterruptedWriteLeavesThePreviousSaveWhole) {
     UserInfo& p = sandbox.profile();
     p.changePropNum(UserInfo::PropCoin, 500);
     const std::vector<uint8_t> before = sandbox.saveBytes();
+    const std::string leftover = sandbox.savePath() + loom::FileUtils::kTemporarySuffix + "Xy12Zw";
     {
-        std::ofstream half(sandbox.savePath() + ".tmp", std::ios::binary);
+        std::ofstream half(leftover, std::ios::binary);
         half.write(reinterpret_cast<const char*>(before.data()), 300);
     }
 
@@ -207,7 +209,7 @@ TEST_F(SaveFile, AnInterruptedWriteLeavesThePreviousSaveWhole) {
     EXPECT_EQ(sandbox.saveBytes(), before);
     again.changePropNum(UserInfo::PropCoin, 1);
     EXPECT_EQ(sandbox.saveBytes(), SaveImage::afterGift().item(UserInfo::PropCoin, 501).bytes);
-    EXPECT_FALSE(fs::exists(sandbox.savePath() + ".tmp"));
+    EXPECT_EQ(fs::file_size(leftover), 300u) << "another write's temporary file is not touched";
     EXPECT_EQ(saveFailureLines(), 0);
 }
 
@@ -216,13 +218,16 @@ TEST_F(SaveFile, AnInterruptedWriteLeavesThePreviousSaveWhole) {
 TEST_F(SaveFile, AWriteThatFailsHalfWayLeavesThePreviousSaveWhole) {
     UserInfo& p = sandbox.profile();
     const std::vector<uint8_t> before = sandbox.saveBytes();
-    fs::create_symlink("/dev/full", sandbox.savePath() + ".tmp");
-
-    p.changePropNum(UserInfo::PropCoin, 50);
+    {
+        FileSizeLimit full(300);
+        p.changePropNum(UserInfo::PropCoin, 50);
+    }
     EXPECT_EQ(sandbox.saveBytes(), before);
     EXPECT_EQ(p.getPropNum(UserInfo::PropCoin), 50);
     EXPECT_EQ(saveFailureLines(), 1);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(sandbox.savePath() + ".tmp"))) << "the failed temporary file is removed";
+    EXPECT_NE(logLines.back().find("File too large"), std::string::npos) << logLines.back();
+    for (const auto& entry : fs::directory_iterator(sandbox.dataDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "the failed temporary file is removed";
 
     p.changePropNum(UserInfo::PropCrush, 1);
     EXPECT_EQ(sandbox.saveBytes(), SaveImage::afterGift().item(UserInfo::PropCoin, 50).item(3, 2).bytes);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -64,14 +65,19 @@ void post(const char* name) { loom::NotificationCenter::getInstance().postNotifi
 
 int32_t clampToInt32(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(std::clamp(v, lo, hi)); }
 
+// False when there is no such file or it cannot be read; `record` is then as it was.
 bool readRecordFrom(const std::string& path, ProfileRecord& record) {
     if (path.empty()) return false;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     // As many bytes as the file has, up to a whole record: a short file leaves the rest as it was.
-    const size_t got = std::fread(&record, 1, sizeof record, f);
+    ProfileRecord read = record;
+    const size_t got = std::fread(&read, 1, sizeof read, f);
     (void)got;
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) return false;
+    record = read;
     return true;
 }
 
@@ -175,13 +181,22 @@ bool UserInfo::initUserInfoData() {
 // are kept in range where they are used.
 bool UserInfo::readUserInfoFile() {
     if (readRecordFrom(_savePath, _record)) return true;
-    if (readRecordFrom(_externalSavePath, _record)) return true;
-    if (_savePath.empty()) return false;
-    const std::vector<uint8_t> data = loom::FileUtils::getInstance().getDataFromFile(_savePath);
-    if (data.empty()) return false;
-    std::memcpy(&_record, data.data(), std::min(data.size(), sizeof _record));
-    writeUserInfoFile();
-    return true;
+    if (!_savePath.empty() && _savePath == getWriteFilePath()) keepUnreadableSaveAside();
+    return readRecordFrom(_externalSavePath, _record);
+}
+
+// The player's save is there but cannot be opened or read. The next write would replace it
+// with a new profile, so it is moved aside first, where it can still be looked at or mended.
+void UserInfo::keepUnreadableSaveAside() {
+    const std::string aside = _savePath + kUnreadableSuffix;
+    if (std::rename(_savePath.c_str(), aside.c_str()) == 0) {
+        loom::log("UserInfo: the save %s cannot be read; kept as %s, the profile starts anew", _savePath.c_str(),
+                  aside.c_str());
+    } else {
+        loom::log("UserInfo: the save %s cannot be read nor kept aside (%s); the profile starts anew",
+                  _savePath.c_str(), std::strerror(errno));
+    }
+    _savePath.clear();
 }
 
 bool UserInfo::writeRecordTo(const std::string& path, std::string& error) const {

@@ -43,6 +43,8 @@ static_assert(sizeof(ProfileRecord) == 732, "the save file is 732 bytes");
 class UserInfo : public loom::Node {
 public:
     static constexpr const char* kSaveFileName = "Sugarloom.dat";
+    // An unreadable save is renamed with this suffix rather than overwritten by the next write.
+    static constexpr const char* kUnreadableSuffix = ".bad";
     static constexpr int kFormatTag = 110;
     static constexpr int kPowerCap = 5;
     static constexpr int kRegenInterval = 360;      // seconds per power unit
@@ -152,6 +154,7 @@ private:
     static ProfileRecord newRecord();
     // Writes the record to one file; false (with the reason) when it could not.
     bool writeRecordTo(const std::string& path, std::string& error) const;
+    void keepUnreadableSaveAside();
     std::time_t now() const;
     // The stored values as the game may use them, whatever a damaged file put there.
     int power() const;
