@@ -34,11 +34,13 @@ test: bootstrap
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) $(TEST_LABELS) $(TEST_ARGS)
 
-# The main-thread queue under the thread sanitizer.
+# The main-thread queue, and the host's callbacks fired from several threads while frames run,
+# under the thread sanitizer.
 tsan: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTSAN=ON -DLOOM_BUILD_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target test_core
+	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target test_core test_bridge
 	$(BUILD_DIR)-tsan/tests/test_core --gtest_filter='MainThreadQueue*'
+	$(BUILD_DIR)-tsan/tests/test_bridge --gtest_filter='HostCallbacksTest.*'
 
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
