@@ -25,7 +25,9 @@
 #include "input/TouchDispatcher.h"
 #include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "core/Scene.h"
 #include "render/ClippingNode.h"
+#include "render/NullRenderer.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
@@ -296,6 +298,25 @@ void BM_ClippedBoardPlayFrame(benchmark::State& state) {
     state.counters["clip_rects"] = static_cast<double>(clipper->clipRects(clipper->getNodeToWorldTransform()).size());
 }
 BENCHMARK(BM_ClippedBoardPlayFrame)->Unit(benchmark::kMicrosecond);
+
+// The drawing alone of that frame: the scene visited into the headless backend, no update.
+void BM_ClippedBoardDraw(benchmark::State& state) {
+    PlayScene scene(kClippedLevel);
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    loom::NullRenderer null;
+    loom::Scene* running = loom::Director::getInstance().getRunningScene();
+    for (auto _ : state) {
+        null.beginFrame(loom::Color4B(0, 0, 0, 255));
+        running->visit(null, loom::AffineTransform::identity());
+        null.endFrame();
+    }
+    state.counters["draws"] = static_cast<double>(null.drawCalls()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ClippedBoardDraw)->Unit(benchmark::kMicrosecond);
 
 // The particle effects a big cascade shows at once: 20 at cells of the board, the stripes and
 // the striped + striped on the board's clipper, the rest on the effect layer.
