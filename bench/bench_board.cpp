@@ -3,7 +3,7 @@
 // (bomb + bomb, colour bomb + colour bomb) from swap to rest, a frame while 20 particle effects
 // run, the showing of those 20, and the start-up from nothing to the first frame in which the
 // board waits for the player. Level 5 is the play scene: a full 9 x 9 board of six colours,
-// seeded with 1.
+// seeded with 1. Level 45, whose board is cut into many clip rectangles, measures the clip.
 #include "Frame/AppDelegate.h"
 #include "Frame/SceneMgr.h"
 #include "GameData/MusicMgr.h"
@@ -25,6 +25,9 @@
 #include "input/TouchDispatcher.h"
 #include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "core/Scene.h"
+#include "render/ClippingNode.h"
+#include "render/NullRenderer.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
@@ -49,10 +52,11 @@ constexpr int kStartFrames = 3000;
 // Frames a swap may take to come to rest.
 constexpr int kRestFrames = 3000;
 
-// The headless play scene of level 5 with its own data folder and quiet log. One at a time.
+// The headless play scene of a level (5 unless told) with its own data folder and quiet log.
+// One at a time.
 class PlayScene {
 public:
-    PlayScene() {
+    explicit PlayScene(int level = kLevel) : _level(level) {
         _data = (std::filesystem::temp_directory_path() / "sugarloom-bench-board-XXXXXX").string();
         if (!mkdtemp(_data.data())) _data.clear();
         loom::FileUtils::getInstance().setApplicationName("sugarloom");
@@ -74,13 +78,13 @@ public:
     PlayScene(const PlayScene&) = delete;
     PlayScene& operator=(const PlayScene&) = delete;
 
-    // A fresh level 5 that waits for the first move; false (with the reason) if it does not.
+    // A fresh level that waits for the first move; false (with the reason) if it does not.
     bool start(std::string& why, long* frames = nullptr) {
         clear();
         return launch(why, frames);
     }
 
-    // Starts the program on level 5 in the scene left by clear() and steps until the board
+    // Starts the program on the level in the scene left by clear() and steps until the board
     // waits for the first move; `frames` counts the frames stepped.
     bool launch(std::string& why, long* frames = nullptr) {
         if (!std::filesystem::is_directory(LOOM_RESOURCES_DIR)) {
@@ -88,7 +92,7 @@ public:
             return false;
         }
         LaunchOptions options;
-        options.level = kLevel;
+        options.level = _level;
         options.hasSeed = true;
         options.seed = kSeed;
         options.headless = true;
@@ -98,7 +102,7 @@ public:
             return false;
         }
         if (!stepUntilWaiting(kStartFrames, frames)) {
-            why = "level 5 never waited for a move";
+            why = "level " + std::to_string(_level) + " never waited for a move";
             return false;
         }
         return true;
@@ -142,6 +146,7 @@ public:
     }
 
 private:
+    int _level;
     std::string _data;
     std::unique_ptr<loom::HeadlessRunner> _runner;
     std::unique_ptr<AppDelegate> _app;
@@ -276,6 +281,42 @@ void BM_IdlePlaySceneFrame(benchmark::State& state) {
     for (auto _ : state) loom::Director::getInstance().step(kFrame);
 }
 BENCHMARK(BM_IdlePlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Whole frames at rest of level 45, whose board's clip is made of many rectangles: what the
+// clipped board costs to draw on top of the rest.
+constexpr int kClippedLevel = 45;
+
+void BM_ClippedBoardPlayFrame(benchmark::State& state) {
+    PlayScene scene(kClippedLevel);
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    loom::ClippingNode* clipper = scene.board().candyBaseLayer->getClipper();
+    for (auto _ : state) loom::Director::getInstance().step(kFrame);
+    state.counters["clip_rects"] = static_cast<double>(clipper->clipRects(clipper->getNodeToWorldTransform()).size());
+}
+BENCHMARK(BM_ClippedBoardPlayFrame)->Unit(benchmark::kMicrosecond);
+
+// The drawing alone of that frame: the scene visited into the headless backend, no update.
+void BM_ClippedBoardDraw(benchmark::State& state) {
+    PlayScene scene(kClippedLevel);
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    loom::NullRenderer null;
+    loom::Scene* running = loom::Director::getInstance().getRunningScene();
+    for (auto _ : state) {
+        null.beginFrame(loom::Color4B(0, 0, 0, 255));
+        running->visit(null, loom::AffineTransform::identity());
+        null.endFrame();
+    }
+    state.counters["draws"] = static_cast<double>(null.drawCalls()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ClippedBoardDraw)->Unit(benchmark::kMicrosecond);
 
 // The particle effects a big cascade shows at once: 20 at cells of the board, the stripes and
 // the striped + striped on the board's clipper, the rest on the effect layer.

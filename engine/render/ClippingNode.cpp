@@ -2,6 +2,7 @@
 
 #include "core/Renderer.h"
 #include "render/DrawNode.h"
+#include "render/RectClipRenderer.h"
 #include "render/RectCover.h"
 
 #include <algorithm>
@@ -78,35 +79,48 @@ std::vector<Rect> ClippingNode::stencilRects(const AffineTransform& stencilWorld
     return _inverted ? disjointComplement(raw, kInvertBounds) : disjointCover(raw);
 }
 
-std::vector<Rect> ClippingNode::clipRects(const AffineTransform& world) const {
-    if (!_stencil) return _inverted ? std::vector<Rect>{kInvertBounds} : std::vector<Rect>{};
+std::vector<Rect> ClippingNode::clipRects(const AffineTransform& world) const { return currentRects(world); }
+
+const std::vector<Rect>& ClippingNode::currentRects(const AffineTransform& world) const {
+    _cacheValid = _cacheValid && _cachedInverted == _inverted && _cachedStencil == _stencil.get();
+    if (!_stencil) {
+        _cached = _inverted ? std::vector<Rect>{kInvertBounds} : std::vector<Rect>{};
+        _cacheValid = false;
+        return _cached;
+    }
     const AffineTransform stencilWorld = world * _stencil->getNodeToParentTransform();
     // Only a childless DrawNode tells when its shape changed; other stencils are measured each time.
     const auto* draw = dynamic_cast<const DrawNode*>(_stencil.get());
     const bool cacheable = draw && _stencil->getChildrenCount() == 0;
-    if (cacheable && _cacheValid && _cachedStencil == draw && _cachedVersion == draw->getShapesVersion() &&
-        _cachedWorld == stencilWorld && _cachedInverted == _inverted)
+    if (cacheable && _cacheValid && _cachedVersion == draw->getShapesVersion() && _cachedWorld == stencilWorld)
         return _cached;
-    std::vector<Rect> rects = stencilRects(stencilWorld);
+    _cached = stencilRects(stencilWorld);
+    _cacheValid = cacheable;
     if (cacheable) {
-        _cached = rects;
         _cachedStencil = draw;
         _cachedVersion = draw->getShapesVersion();
         _cachedWorld = stencilWorld;
         _cachedInverted = _inverted;
-        _cacheValid = true;
     }
-    return rects;
+    return _cached;
 }
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;
-    const std::vector<Rect> rects = clipRects(parentTransform * getNodeToParentTransform());
-    for (const Rect& r : rects) {
-        renderer.pushClipRect(r);
+    // Kept apart from the cache (whose storage it reuses from frame to frame): a node of the
+    // subtree may ask for the clip rectangles while it is drawn.
+    _visitRects = currentRects(parentTransform * getNodeToParentTransform());
+    const std::vector<Rect>& rects = _visitRects;
+    if (rects.empty()) return;
+    if (rects.size() == 1) {
+        renderer.pushClipRect(rects.front());
         Node::visit(renderer, parentTransform);
         renderer.popClipRect();
+        return;
     }
+    // Visited once; each draw goes under the rectangles it touches.
+    RectClipRenderer clipped(renderer, rects);
+    Node::visit(clipped, parentTransform);
 }
 
 } // namespace loom

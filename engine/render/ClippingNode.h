@@ -3,7 +3,8 @@
 // The clip is made of the renderer's clip rectangles: each filled outline of a DrawNode
 // stencil is taken in screen space; axis-aligned rectangles (the board's squares) are merged
 // into a few disjoint rectangles, and any other outline counts as its bounding box. Other
-// kinds of stencil count as their bounding box. The children are visited once per rectangle.
+// kinds of stencil count as their bounding box. The children are visited once; each of their
+// draws is clipped to the rectangles it touches (RectClipRenderer).
 // Inverted clipping shows the children outside the stencil's rectangles.
 // The alpha threshold is kept for callers but does not change the shape: stencils are
 // taken as solid.
@@ -37,6 +38,8 @@ public:
 
 private:
     std::vector<Rect> stencilRects(const AffineTransform& world) const;
+    // clipRects without the copy: the cache, measured again when it no longer holds.
+    const std::vector<Rect>& currentRects(const AffineTransform& world) const;
 
     RefPtr<Node> _stencil;
     bool _inverted = false;
@@ -49,6 +52,8 @@ private:
     mutable unsigned _cachedVersion = ~0u;
     mutable bool _cachedInverted = false;
     mutable bool _cacheValid = false;
+    // The rectangles of the visit under way.
+    std::vector<Rect> _visitRects;
 };
 
 } // namespace loom

@@ -11,6 +11,7 @@
 #include "input/TouchDispatcher.h"
 #include "input/TouchListener.h"
 #include "render/LayerColor.h"
+#include "render/RedrawFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,44 @@ TEST_F(SdlWindowHostTest, KeysGoThroughTheKeySink) {
     host.handleEvent(keyUp(SDLK_a));
     host.handleEvent(keyUp(SDLK_RETURN));
     EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Enter}));
+}
+
+} // namespace
+
+namespace {
+
+// The window draws a frame only when it would show something new: a scene at rest once; a
+// mouse press, a key or the window uncovered or resized once more; while hidden, nothing.
+TEST_F(SdlWindowHostTest, AWindowAtRestDrawsOnlyWhenSomethingComes) {
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 100, 100));
+    RedrawFilter* filter = host.redrawFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(Director::getInstance().getRenderer(), filter);
+    auto drawnOver = [&](long frames) {
+        const unsigned long before = filter->framesDrawn();
+        RunPlan plan;
+        plan.frames = frames;
+        plan.fixedFrameTime = 1.0f / 60;
+        host.run(plan);
+        return filter->framesDrawn() - before;
+    };
+    EXPECT_EQ(drawnOver(6), 1u);
+    EXPECT_EQ(drawnOver(3), 0u);
+    const SDL_Event comes[] = {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), mouseButton(SDL_MOUSEBUTTONUP, 5, 5),
+                               keyUp(SDLK_LEFT), windowEvent(SDL_WINDOWEVENT_EXPOSED)};
+    for (const SDL_Event& e : comes) {
+        host.handleEvent(e);
+        EXPECT_EQ(drawnOver(3), 1u) << "event " << e.type;
+    }
+    resize(300, 400);
+    EXPECT_EQ(drawnOver(3), 1u) << "resized";
+
+    host.handleEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+    // No app here sends the director to the background: it steps, the window draws nothing.
+    scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 50, 50));
+    EXPECT_EQ(drawnOver(3), 0u) << "hidden";
+    host.handleEvent(windowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_EQ(drawnOver(3), 1u) << "shown again";
 }
 
 } // namespace

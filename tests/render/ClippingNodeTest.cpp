@@ -94,7 +94,7 @@ DrawNode* squaresStencil(const std::vector<Rect>& squares) {
     return d;
 }
 
-TEST_F(ClippingNodeTest, ChildrenAreVisitedOncePerMergedRectangleInScreenSpace) {
+TEST_F(ClippingNodeTest, ADrawAcrossMergedRectanglesIsDrawnUnderEachInScreenSpace) {
     DrawNode* stencil = squaresStencil(boardSquares({"##.", "###"}, 10, Vec2(0, 0)));
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setPosition(100, 200);
@@ -121,6 +121,86 @@ TEST_F(ClippingNodeTest, ChildrenAreVisitedOncePerMergedRectangleInScreenSpace) 
     for (const auto& call : r.calls) scaled.push_back(call.clips[0]);
     EXPECT_NEAR(area(scaled), 2000.0f, 0.01f);
     EXPECT_TRUE(covers(scaled, Vec2(150, 210)));
+}
+
+// A board of squares with a hole: the subtree is visited once, and each piece is drawn under
+// the rectangles it lies in and no others (none at all in the hole or outside the board).
+TEST_F(ClippingNodeTest, EachPieceIsDrawnOnceUnderTheRectangleItLiesIn) {
+    // Merged into four rectangles: the bottom row, the two cells either side of the hole, the top row.
+    const std::vector<std::string> board = {"###", "#.#", "###"};
+    ClippingNode* clip = ClippingNode::create(squaresStencil(boardSquares(board, 10, Vec2(0, 0))));
+    ASSERT_EQ(clip->clipRects(AffineTransform::identity()).size(), 4u);
+    struct Piece {
+        const char* what;
+        Rect at;
+        size_t draws;
+    } pieces[] = {
+        {"bottom-left cell", Rect(1, 1, 8, 8), 1},
+        {"bottom-right cell", Rect(21, 1, 8, 8), 1},
+        {"middle-left cell", Rect(1, 11, 8, 8), 1},
+        {"top-middle cell", Rect(11, 21, 8, 8), 1},
+        {"in the hole", Rect(12, 12, 6, 6), 0},
+        {"outside the board", Rect(50, 50, 8, 8), 0},
+        {"across the bottom and middle rows", Rect(1, 5, 8, 10), 2},
+        {"again in the bottom-left cell", Rect(2, 2, 6, 6), 1},
+    };
+    std::vector<Color4B> colours;
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        colours.emplace_back(static_cast<uint8_t>(i + 1), 0, 0, 255);
+        LayerColor* piece = LayerColor::create(colours.back(), pieces[i].at.size.width, pieces[i].at.size.height);
+        piece->setPosition(pieces[i].at.origin);
+        clip->addChild(piece);
+    }
+
+    RecordingRenderer r;
+    clip->visit(r, AffineTransform::identity());
+    EXPECT_TRUE(r.clips.empty());  // every push was popped
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        size_t draws = 0;
+        for (const auto& call : r.calls) {
+            if (call.vertices.empty() || !(call.vertices[0].color == colours[i])) continue;
+            ++draws;
+            ASSERT_EQ(call.clips.size(), 1u) << pieces[i].what;
+            const Rect& c = call.clips[0];
+            const Rect& p = pieces[i].at;
+            EXPECT_TRUE(c.minX() < p.maxX() && c.maxX() > p.minX() && c.minY() < p.maxY() && c.maxY() > p.minY())
+                << pieces[i].what << ": drawn under a rectangle it does not touch";
+        }
+        EXPECT_EQ(draws, pieces[i].draws) << pieces[i].what;
+    }
+    // In order: the pieces come out as they were added.
+    for (size_t i = 1; i < r.calls.size(); ++i)
+        EXPECT_LE(r.calls[i - 1].vertices[0].color.r, r.calls[i].vertices[0].color.r);
+}
+
+// A clip inside the clipped subtree (a nested clipper) narrows the outer rectangles and is
+// taken off again before the outer one is: the stack stays balanced and every draw is inside both.
+TEST_F(ClippingNodeTest, ANestedClipNarrowsTheOuterRectangles) {
+    ClippingNode* outer = ClippingNode::create(squaresStencil({Rect(0, 0, 10, 10), Rect(20, 0, 10, 10)}));
+    ClippingNode* inner = ClippingNode::create(squaresStencil({Rect(5, 0, 20, 5)}));
+    inner->addChild(LayerColor::create(Color4B(1, 0, 0, 255), 30, 10));
+    outer->addChild(LayerColor::create(Color4B(2, 0, 0, 255), 30, 10));
+    outer->addChild(inner);
+    outer->addChild(LayerColor::create(Color4B(3, 0, 0, 255), 30, 10));
+
+    RecordingRenderer r;
+    outer->visit(r, AffineTransform::identity());
+    EXPECT_TRUE(r.clips.empty());
+    std::vector<int> order;
+    for (const auto& call : r.calls) {
+        order.push_back(call.vertices[0].color.r);
+        Rect clip = call.clips[0];
+        for (const Rect& c : call.clips) {
+            const float x0 = std::max(clip.minX(), c.minX()), x1 = std::min(clip.maxX(), c.maxX());
+            const float y0 = std::max(clip.minY(), c.minY()), y1 = std::min(clip.maxY(), c.maxY());
+            clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+        }
+        EXPECT_GT(clip.size.width, 0) << "colour " << order.back();
+        if (order.back() == 1) {
+            EXPECT_LE(clip.size.height, 5.0f);  // inside the inner stencil too
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 2, 1, 1, 3, 3}));
 }
 
 TEST_F(ClippingNodeTest, StencilChangesAreSeenAndOddShapesUseTheirBoundingBox) {

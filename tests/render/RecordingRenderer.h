@@ -15,19 +15,23 @@ public:
         BlendMode blend;
         std::vector<Rect> clips;  // the clip stack at the time
     };
-    void beginFrame(Color4B) override {}
-    void endFrame() override {}
+    void beginFrame(Color4B) override { ++framesBegun; }
+    void endFrame() override { ++framesEnded; }
     void drawTriangles(Texture* texture, const Vertex* v, int n, const int* idx, int ni, BlendMode blend) override {
         calls.push_back({texture, std::vector<Vertex>(v, v + n), std::vector<int>(idx, idx + ni), blend, clips});
     }
     void pushClipRect(const Rect& r) override { clips.push_back(r); }
     void popClipRect() override { clips.pop_back(); }
-    bool beginTarget(Texture*, Color4B, bool) override { return false; }
+    bool beginTarget(Texture*, Color4B, bool) override {
+        ++targetsBegun;
+        return false;
+    }
     void endTarget() override {}
     bool drawsPixels() const override { return false; }
 
     std::vector<Call> calls;
     std::vector<Rect> clips;
+    int framesBegun = 0, framesEnded = 0, targetsBegun = 0;
 };
 
 } // namespace loom::test

@@ -8,6 +8,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "render/RedrawFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,9 @@ SdlWindowHost::SdlWindowHost() = default;
 
 SdlWindowHost::~SdlWindowHost() {
     Director& director = Director::getInstance();
-    if (_renderer && director.getRenderer() == _renderer.get()) director.setRenderer(nullptr);
+    Renderer* current = director.getRenderer();
+    if (current && (current == _filter.get() || current == _renderer.get())) director.setRenderer(nullptr);
+    _filter.reset();  // its marks on textures go before the renderer's copies
     _renderer.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -66,6 +69,8 @@ bool SdlWindowHost::open(const std::string& title) {
     }
     // The picture is scaled to the window: smooth scaling looks better than nearest pixels.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Presents wait for the display's refresh where the renderer can; no frame is drawn faster.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdlRenderer) {
@@ -73,7 +78,8 @@ bool SdlWindowHost::open(const std::string& title) {
         return false;
     }
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, design);
-    director.setRenderer(_renderer.get());
+    _filter = std::make_unique<RedrawFilter>(*_renderer);
+    director.setRenderer(_filter.get());
     updateFrameSize();
     return true;
 }
@@ -95,17 +101,27 @@ void SdlWindowHost::send(const std::optional<HostTouch>& touch) {
     if (touch && _sink) _sink(*touch);
 }
 
+void SdlWindowHost::redraw() {
+    if (_filter) _filter->requestRedraw();
+}
+
 void SdlWindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateFrameSize();
+        redraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: redraw(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         _tracker.setMinimised(true);
+        if (_filter) _filter->setHidden(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         _tracker.setMinimised(false);
+        if (_filter) _filter->setHidden(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         _tracker.setFocused(false);
@@ -124,14 +140,17 @@ void SdlWindowHost::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
+        redraw();
         send(_mouse.translate(event, DesignMapping(windowSize(), Director::getInstance().getWinSize())));
         break;
     case SDL_KEYDOWN:
+        redraw();
         // The window's own key, on the press as full-screen switches are; a held key's
         // repeats do not flicker the window.
         if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) toggleFullScreen();
         break;
     case SDL_KEYUP: {
+        redraw();
         KeyCode key = gameKeyFor(event.key.keysym.sym);
         if (key == KeyCode::None) break;
         if (_keySink) {
@@ -161,6 +180,7 @@ void SdlWindowHost::toggleFullScreen() {
     // A press held through the switch would end wherever the picture now lies.
     send(_mouse.cancel());
     updateFrameSize();
+    redraw();
 }
 
 void SdlWindowHost::setLifecycleHooks(LifecycleHooks hooks) {

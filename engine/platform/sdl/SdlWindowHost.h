@@ -3,7 +3,10 @@
 // aspect with letterbox bars around it (DesignMapping), the event pump (mouse as the finger,
 // Escape and Backspace as the back key, F11 full screen on and off, window state as the app's
 // background and foreground, closing the window as the end of the run) and the frame loop at
-// the director's animation interval.
+// the director's animation interval. A frame whose picture is the one already shown is not
+// drawn again (RedrawFilter): input and the window being uncovered or resized redraw; a hidden
+// or minimised window draws nothing. Presents wait for the display's refresh where the
+// renderer offers it.
 #include "input/KeyCode.h"
 #include "platform/headless/RunPlan.h"
 #include "platform/sdl/ForegroundTracker.h"
@@ -16,6 +19,7 @@
 
 namespace loom {
 
+class RedrawFilter;
 class SdlRenderer;
 
 class SdlWindowHost {
@@ -58,6 +62,8 @@ public:
     bool isFullScreen() const;
 
     SDL_Window* window() const { return _window; }
+    // What stands between the director and the window's renderer (null before open).
+    RedrawFilter* redrawFilter() const { return _filter.get(); }
     // The window's size in the units of mouse coordinates.
     Size windowSize() const;
     bool quitRequested() const { return _quit; }
@@ -66,10 +72,13 @@ private:
     void updateFrameSize();
     void send(const std::optional<HostTouch>& touch);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    // The next frame is drawn whatever it shows.
+    void redraw();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<RedrawFilter> _filter;
     bool _videoStarted = false;
 
     MouseTouchBridge _mouse;

@@ -1,0 +1,98 @@
+#include "render/RectClipRenderer.h"
+
+#include <algorithm>
+
+namespace loom {
+
+namespace {
+
+// How far beyond its vertices a draw is taken to reach: more than the rounding of a
+// rectangle's edge to pixels, so that no rectangle a draw could show in is left out.
+constexpr float kReach = 1.0f;
+
+} // namespace
+
+void RectClipRenderer::beginFrame(Color4B clear) {
+    release();
+    _inner.beginFrame(clear);
+}
+
+void RectClipRenderer::endFrame() {
+    release();
+    _inner.endFrame();
+}
+
+void RectClipRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                     int indexCount, BlendMode blend) {
+    if (_targetDepth > 0 || !vertices || vertexCount <= 0) {
+        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+        return;
+    }
+    float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].pos.x);
+        x1 = std::max(x1, vertices[i].pos.x);
+        y0 = std::min(y0, vertices[i].pos.y);
+        y1 = std::max(y1, vertices[i].pos.y);
+    }
+    x0 -= kReach;
+    y0 -= kReach;
+    x1 += kReach;
+    y1 += kReach;
+    // Most draws lie inside the rectangle the draw before them used: then no other can show them.
+    const size_t first = _pushed;
+    if (first != kNone) {
+        const Rect& r = _rects[first];
+        if (r.minX() < x0 && r.maxX() > x1 && r.minY() < y0 && r.maxY() > y1) {
+            _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+            return;
+        }
+    }
+    // The rectangle already pushed first: a draw across two then ends on the other one.
+    auto touches = [&](const Rect& r) { return r.minX() < x1 && r.maxX() > x0 && r.minY() < y1 && r.maxY() > y0; };
+    if (first != kNone && touches(_rects[first]))
+        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+    for (size_t i = 0; i < _rects.size(); ++i) {
+        if (i == first || !touches(_rects[i])) continue;
+        use(i);
+        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+    }
+}
+
+void RectClipRenderer::pushClipRect(const Rect& rect) {
+    release();
+    _inner.pushClipRect(rect);
+}
+
+void RectClipRenderer::popClipRect() {
+    release();
+    _inner.popClipRect();
+}
+
+bool RectClipRenderer::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
+    release();
+    const bool bound = _inner.beginTarget(target, clear, clearFirst);
+    if (bound) ++_targetDepth;
+    return bound;
+}
+
+void RectClipRenderer::endTarget() {
+    release();
+    if (_targetDepth > 0) --_targetDepth;
+    _inner.endTarget();
+}
+
+void RectClipRenderer::use(size_t i) {
+    if (_pushed == i) return;
+    release();
+    _inner.pushClipRect(_rects[i]);
+    _pushed = i;
+}
+
+void RectClipRenderer::release() {
+    if (_pushed == kNone) return;
+    _inner.popClipRect();
+    _pushed = kNone;
+}
+
+} // namespace loom

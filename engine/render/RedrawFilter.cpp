@@ -1,0 +1,186 @@
+#include "render/RedrawFilter.h"
+
+#include "render/Texture.h"
+
+#include <cstring>
+
+namespace loom {
+
+namespace {
+
+// The filter's mark on a texture: the number it goes by; tells the filter when it goes away.
+class RedrawMark final : public BackendTexture {
+public:
+    RedrawMark(RedrawFilter* owner, Texture* texture, uint64_t id)
+        : BackendTexture(owner), _owner(owner), _texture(texture), _id(id) {}
+    ~RedrawMark() override { _owner->forgetTexture(_texture); }
+    uint64_t id() const { return _id; }
+
+private:
+    RedrawFilter* _owner;
+    Texture* _texture;
+    uint64_t _id;
+};
+
+// Vertices are compared byte for byte: a float that differs in any way redraws.
+static_assert(sizeof(Vertex) == sizeof(float) * 4 + sizeof(Color4B), "Vertex has padding");
+
+template <typename T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+} // namespace
+
+RedrawFilter::~RedrawFilter() {
+    auto marked = std::move(_marked);
+    _marked.clear();
+    for (Texture* t : marked) t->dropBackend(this);
+}
+
+void RedrawFilter::Record::clearAll() {
+    ops.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool RedrawFilter::Op::sameAs(const Op& o) const {
+    return kind == o.kind && blend == o.blend && textureId == o.textureId && textureVersion == o.textureVersion &&
+           firstVertex == o.firstVertex && vertexCount == o.vertexCount && firstIndex == o.firstIndex &&
+           indexCount == o.indexCount && indexed == o.indexed && clip == o.clip;
+}
+
+bool RedrawFilter::Record::sameAs(const Record& other) const {
+    if (!(clear == other.clear) || ops.size() != other.ops.size()) return false;
+    for (size_t i = 0; i < ops.size(); ++i)
+        if (!ops[i].sameAs(other.ops[i])) return false;
+    return sameBytes(vertices, other.vertices) && sameBytes(indices, other.indices);
+}
+
+void RedrawFilter::setHidden(bool hidden) {
+    if (_hidden && !hidden) _redraw = true;
+    _hidden = hidden;
+}
+
+uint64_t RedrawFilter::textureId(Texture* texture) {
+    if (!texture) return 0;
+    if (auto* mark = static_cast<RedrawMark*>(texture->backendFor(this))) return mark->id();
+    const uint64_t id = _nextTextureId++;
+    texture->setBackend(std::make_unique<RedrawMark>(this, texture, id));
+    _marked.insert(texture);
+    return id;
+}
+
+void RedrawFilter::beginFrame(Color4B clear) {
+    _inFrame = true;
+    _through = false;
+    _current.clearAll();
+    _current.clear = clear;
+    _held.clear();
+}
+
+void RedrawFilter::endFrame() {
+    if (!_inFrame) return;
+    _inFrame = false;
+    if (_through) {
+        // Only part of this frame was recorded: the next one is drawn whatever it holds.
+        _inner.endFrame();
+        ++_drawn;
+        _redraw = false;
+        _shownValid = false;
+        _held.clear();
+        return;
+    }
+    if (_hidden || (!_redraw && _shownValid && _current.sameAs(_shown))) {
+        ++_skipped;
+        _held.clear();
+        return;
+    }
+    replay(_current);
+    _inner.endFrame();
+    ++_drawn;
+    _redraw = false;
+    std::swap(_current, _shown);
+    _shownValid = true;
+    _held.clear();
+}
+
+void RedrawFilter::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount, BlendMode blend) {
+    if (!_inFrame || _through || _targetDepth > 0) {
+        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+        return;
+    }
+    // Calls that draw nothing are left out of the record.
+    if (!vertices || vertexCount <= 0 || (indices && indexCount <= 0)) return;
+    Op op;
+    op.kind = OpKind::Draw;
+    op.blend = blend;
+    op.texture = texture;
+    op.textureId = textureId(texture);
+    op.textureVersion = texture ? texture->getPixelsVersion() : 0;
+    op.firstVertex = static_cast<int>(_current.vertices.size());
+    op.vertexCount = vertexCount;
+    op.firstIndex = static_cast<int>(_current.indices.size());
+    op.indexCount = indexCount;
+    op.indexed = indices != nullptr;
+    _current.vertices.insert(_current.vertices.end(), vertices, vertices + vertexCount);
+    if (indices) _current.indices.insert(_current.indices.end(), indices, indices + indexCount);
+    _current.ops.push_back(op);
+    if (texture) _held.emplace_back(texture);
+}
+
+void RedrawFilter::pushClipRect(const Rect& rect) {
+    if (!_inFrame || _through || _targetDepth > 0) {
+        _inner.pushClipRect(rect);
+        return;
+    }
+    Op op;
+    op.kind = OpKind::Push;
+    op.clip = rect;
+    _current.ops.push_back(op);
+}
+
+void RedrawFilter::popClipRect() {
+    if (!_inFrame || _through || _targetDepth > 0) {
+        _inner.popClipRect();
+        return;
+    }
+    Op op;
+    op.kind = OpKind::Pop;
+    _current.ops.push_back(op);
+}
+
+bool RedrawFilter::beginTarget(Texture* target, Color4B clear, bool clearFirst) {
+    if (_inFrame && !_through) startDrawingThrough();
+    const bool bound = _inner.beginTarget(target, clear, clearFirst);
+    if (bound) ++_targetDepth;
+    return bound;
+}
+
+void RedrawFilter::endTarget() {
+    if (_targetDepth > 0) --_targetDepth;
+    _inner.endTarget();
+}
+
+void RedrawFilter::startDrawingThrough() {
+    replay(_current);
+    _through = true;
+    _current.clearAll();
+}
+
+void RedrawFilter::replay(const Record& record) {
+    _inner.beginFrame(record.clear);
+    for (const Op& op : record.ops) {
+        switch (op.kind) {
+        case OpKind::Push: _inner.pushClipRect(op.clip); break;
+        case OpKind::Pop: _inner.popClipRect(); break;
+        case OpKind::Draw:
+            _inner.drawTriangles(op.texture, record.vertices.data() + op.firstVertex, op.vertexCount,
+                                 op.indexed ? record.indices.data() + op.firstIndex : nullptr, op.indexCount, op.blend);
+            break;
+        }
+    }
+}
+
+} // namespace loom

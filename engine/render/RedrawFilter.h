@@ -1,0 +1,96 @@
+#pragma once
+// Stands between the director and a window's renderer and draws a frame only when its picture
+// would differ from the one on show. Every frame the scene is still visited, but into a record:
+// each draw with its texture (who it is and the version of its pixels), blend, vertices and
+// indices, and the clips around it. At the frame's end the record is compared with the one of
+// the frame last drawn; only when something differs, or a redraw was asked for (input, the
+// window uncovered or resized), is it played into the renderer and presented. So any change
+// that shows redraws (a node moved, faded, hidden, added; an action or a particle under way;
+// a label's new text; new pixels in a texture) and a picture at rest costs the visit only.
+// Drawing into a render target cannot wait for the frame's end: a frame that does so is drawn
+// straight through from there on (as are calls outside a frame). While hidden, nothing is drawn.
+#include "core/RefPtr.h"
+#include "core/Renderer.h"
+#include "render/Texture.h"
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace loom {
+
+class RedrawFilter final : public Renderer {
+public:
+    explicit RedrawFilter(Renderer& inner) : _inner(inner) {}
+    ~RedrawFilter() override;
+    RedrawFilter(const RedrawFilter&) = delete;
+    RedrawFilter& operator=(const RedrawFilter&) = delete;
+
+    // The next frame is drawn whatever it holds.
+    void requestRedraw() { _redraw = true; }
+    // While hidden no frame is drawn; the first frame after is.
+    void setHidden(bool hidden);
+    bool isHidden() const { return _hidden; }
+    // Frames drawn into the renderer, and frames left out because nothing changed (or hidden).
+    unsigned long framesDrawn() const { return _drawn; }
+    unsigned long framesSkipped() const { return _skipped; }
+
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void pushClipRect(const Rect& rect) override;
+    void popClipRect() override;
+    bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
+    void endTarget() override;
+    bool drawsPixels() const override { return _inner.drawsPixels(); }
+
+    // Called by this filter's marks on textures when they go away.
+    void forgetTexture(Texture* texture) { _marked.erase(texture); }
+
+private:
+    enum class OpKind : uint8_t { Draw, Push, Pop };
+    // One call of a frame; vertices and indices are ranges of the record's arrays.
+    struct Op {
+        OpKind kind = OpKind::Draw;
+        BlendMode blend = BlendMode::Alpha;
+        Texture* texture = nullptr;  // held while the frame is recorded; compared by id
+        uint64_t textureId = 0;      // 0: none
+        unsigned textureVersion = 0;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+        bool indexed = false;
+        Rect clip;
+        bool sameAs(const Op& o) const;
+    };
+    struct Record {
+        Color4B clear;
+        std::vector<Op> ops;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        void clearAll();
+        bool sameAs(const Record& other) const;
+    };
+
+    // Who a texture is for this filter: a number no other texture had while the filter lived.
+    uint64_t textureId(Texture* texture);
+    // Plays the record into the renderer (the frame begun) and draws the rest of the frame straight.
+    void startDrawingThrough();
+    void replay(const Record& record);
+
+    Renderer& _inner;
+    bool _inFrame = false;
+    bool _through = false;  // this frame goes straight to the renderer
+    int _targetDepth = 0;   // draws into a target go straight to the renderer
+    bool _redraw = true;    // the first frame is always drawn
+    bool _hidden = false;
+    bool _shownValid = false;
+    Record _current, _shown;
+    // The textures the frame being recorded draws, kept until it has been played.
+    std::vector<RefPtr<Texture>> _held;
+    std::unordered_set<Texture*> _marked;
+    uint64_t _nextTextureId = 1;
+    unsigned long _drawn = 0, _skipped = 0;
+};
+
+} // namespace loom

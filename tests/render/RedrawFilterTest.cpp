@@ -1,0 +1,165 @@
+#include "RecordingRenderer.h"
+#include "RenderTestSupport.h"
+
+#include "actions/MoveBy.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "render/ClippingNode.h"
+#include "render/DrawNode.h"
+#include "render/LayerColor.h"
+#include "render/RedrawFilter.h"
+#include "render/Sprite.h"
+
+#include <functional>
+
+using namespace loom;
+using namespace loom::test;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A running scene with a coloured square, a sprite of a small picture and a clipped square,
+// drawn by the director through a filter into a recording renderer.
+class RedrawFilterTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Picture p(4, 4, Color4B(10, 20, 30, 255));
+        writePicture("dot.png", p);
+        scene = Scene::create();
+        square = LayerColor::create(Color4B(200, 0, 0, 255), 20, 20);
+        square->setPosition(10, 10);
+        scene->addChild(square);
+        sprite = Sprite::create("dot.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(60, 60);
+        scene->addChild(sprite);
+        DrawNode* stencil = DrawNode::create();
+        stencil->drawSolidRect(Vec2(100, 100), Vec2(110, 110), Color4F{1, 1, 1, 1});
+        stencil->drawSolidRect(Vec2(120, 100), Vec2(130, 110), Color4F{1, 1, 1, 1});
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->addChild(LayerColor::create(Color4B(0, 200, 0, 255), 160, 160));
+        scene->addChild(clip);
+        Director::getInstance().runWithScene(scene);
+        Director::getInstance().setRenderer(&filter);
+    }
+    void TearDown() override {
+        Director::getInstance().setRenderer(nullptr);
+        RenderTest::TearDown();
+    }
+public:
+    // Frames the renderer got over n steps.
+    int framesDrawnOver(int n) {
+        const int before = inner.framesEnded;
+        for (int i = 0; i < n; ++i) Director::getInstance().step(kFrame);
+        return inner.framesEnded - before;
+    }
+
+    RecordingRenderer inner;
+    RedrawFilter filter{inner};
+    Scene* scene = nullptr;
+    LayerColor* square = nullptr;
+    Sprite* sprite = nullptr;
+};
+
+TEST_F(RedrawFilterTest, APictureAtRestIsDrawnOnceAndThenLeftOnShow) {
+    EXPECT_EQ(framesDrawnOver(1), 1);
+    EXPECT_EQ(framesDrawnOver(30), 0);
+    EXPECT_EQ(inner.framesBegun, inner.framesEnded);
+    EXPECT_EQ(filter.framesSkipped(), 30u);
+}
+
+TEST_F(RedrawFilterTest, EveryChangeThatShowsDrawsTheFrameItShowsIn) {
+    struct Case {
+        const char* what;
+        std::function<void(RedrawFilterTest&)> change;
+        int frames;  // drawn over the next three steps
+    } cases[] = {
+        {"a node moved", [](RedrawFilterTest& t) { t.square->setPosition(11, 10); }, 1},
+        {"a node scaled", [](RedrawFilterTest& t) { t.sprite->setScale(2); }, 1},
+        {"a node faded", [](RedrawFilterTest& t) { t.square->setOpacity(100); }, 1},
+        {"a node coloured", [](RedrawFilterTest& t) { t.sprite->setColor(Color3B(1, 2, 3)); }, 1},
+        {"a child added", [](RedrawFilterTest& t) { t.scene->addChild(LayerColor::create(Color4B(1, 1, 1, 255), 5, 5)); }, 1},
+        {"a child taken away (the one just added)",
+         [](RedrawFilterTest& t) { t.scene->getChildren().back()->removeFromParent(); }, 1},
+        {"the children reordered", [](RedrawFilterTest& t) { t.square->setLocalZOrder(5); }, 1},
+        {"new pixels in a texture", [](RedrawFilterTest& t) {
+             std::vector<uint8_t> px(t.sprite->getTexture()->getPixels().size(), 77);
+             t.sprite->getTexture()->updatePixels(std::move(px));
+         }, 1},
+        {"an action under way", [](RedrawFilterTest& t) { t.square->runAction(MoveBy::create(2 * kFrame, Vec2(4, 0))); }, 2},
+        {"a timer that moves a node", [](RedrawFilterTest& t) {
+             t.square->scheduleOnce([&t](float) { t.square->setPositionY(12); }, kFrame, "nudge");
+         }, 1},
+        {"a redraw asked for (input)", [](RedrawFilterTest& t) { t.filter.requestRedraw(); }, 1},
+        {"a node hidden", [](RedrawFilterTest& t) { t.sprite->setVisible(false); }, 1},
+        {"a change that does not show", [](RedrawFilterTest& t) { t.square->setTag(42); }, 0},
+    };
+    // One after another on the same scene (a node hidden stays hidden).
+    for (const Case& c : cases) {
+        framesDrawnOver(5);  // at rest
+        ASSERT_EQ(framesDrawnOver(2), 0) << c.what;
+        c.change(*this);
+        EXPECT_EQ(framesDrawnOver(3), c.frames) << c.what;
+    }
+}
+
+// What reaches the renderer is what the scene draws, call for call, as if drawn straight.
+TEST_F(RedrawFilterTest, ADrawnFrameIsTheSceneDrawnStraight) {
+    Director::getInstance().step(kFrame);
+    RecordingRenderer straight;
+    scene->visit(straight, AffineTransform::identity());
+    ASSERT_EQ(inner.calls.size(), straight.calls.size());
+    ASSERT_GE(inner.calls.size(), 4u);  // the square, the sprite, the clipped square twice
+    for (size_t i = 0; i < straight.calls.size(); ++i) {
+        EXPECT_EQ(inner.calls[i].texture, straight.calls[i].texture);
+        EXPECT_EQ(inner.calls[i].indices, straight.calls[i].indices);
+        EXPECT_EQ(inner.calls[i].clips, straight.calls[i].clips);
+        ASSERT_EQ(inner.calls[i].vertices.size(), straight.calls[i].vertices.size());
+        for (size_t v = 0; v < straight.calls[i].vertices.size(); ++v) {
+            EXPECT_EQ(inner.calls[i].vertices[v].pos, straight.calls[i].vertices[v].pos);
+            EXPECT_EQ(inner.calls[i].vertices[v].color, straight.calls[i].vertices[v].color);
+        }
+    }
+    EXPECT_TRUE(inner.clips.empty());
+}
+
+// A node that draws into a render target while the frame is drawn: the frame goes straight to
+// the renderer from there on, in order, and the frame after is drawn too.
+class TargetDrawingNode : public Node {
+public:
+    static TargetDrawingNode* create() { return createAutoreleased<TargetDrawingNode>(); }
+    void draw(Renderer& renderer, const AffineTransform&) override {
+        if (!_target) _target = Texture::createRenderTarget(4, 4);
+        renderer.beginTarget(_target.get(), Color4B(), true);
+        renderer.endTarget();
+    }
+
+private:
+    RefPtr<Texture> _target;
+};
+
+TEST_F(RedrawFilterTest, DrawingIntoATargetMidFrameGoesStraightThrough) {
+    framesDrawnOver(2);
+    const size_t before = inner.calls.size();
+    scene->addChild(TargetDrawingNode::create());
+    scene->addChild(LayerColor::create(Color4B(9, 9, 9, 255), 5, 5));
+    EXPECT_EQ(framesDrawnOver(1), 1);
+    EXPECT_EQ(inner.targetsBegun, 1);
+    EXPECT_EQ(inner.calls.back().vertices[0].color, Color4B(9, 9, 9, 255));  // drawn after the target
+    EXPECT_EQ(inner.calls.size() - before, 5u);
+    EXPECT_EQ(framesDrawnOver(1), 1);
+    EXPECT_EQ(inner.framesBegun, inner.framesEnded);
+}
+
+TEST_F(RedrawFilterTest, AHiddenWindowDrawsNothingAndTheFirstFrameShownIsDrawn) {
+    framesDrawnOver(2);
+    filter.setHidden(true);
+    square->setPosition(30, 30);
+    EXPECT_EQ(framesDrawnOver(10), 0);
+    filter.setHidden(false);
+    EXPECT_EQ(framesDrawnOver(3), 1);
+}
+
+} // namespace
