@@ -6,11 +6,13 @@ SANITIZE ?=
 TEST_ARGS ?=
 
 # The level soak (every level played to its end) takes seconds in Release and is part of the
-# normal run; under the sanitizers it is slow and runs with `make soak SANITIZE=1` alone.
+# normal run; under the sanitizers it is slow and runs with `make soak SANITIZE=1` alone. The JVM
+# tests are left out there: a Java machine cannot load a library built with the address sanitizer
+# (its runtime must come first); the bridge's C++ tests do run under the sanitizers.
 ifeq ($(SANITIZE),1)
   TEST_DIR := $(BUILD_DIR)-sanitize
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF
-  TEST_LABELS := -LE soak
+  TEST_LABELS := -LE "soak|jvm"
 else
   TEST_DIR := $(BUILD_DIR)
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Release
