@@ -2,15 +2,16 @@
 // of the same pairs, through live candies, is in the combination tests of the rules suite.
 #include "PlayGame/CandyLogic/CombinationRules.h"
 
+#include "board/support/CombinationLetters.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
 
 namespace {
 
-constexpr CandySpecial kKinds[] = {SpecialNone,       SpecialHorizontal, SpecialVertical, SpecialBomb,
-                                   SpecialBombSecond, SpecialColorful,   SpecialExplosion, SpecialMoreTime,
-                                   SpecialIngredient, SpecialLicorice};
+using combination_letters::kKinds;
+using combination_letters::typeOfLetter;
 
 // Rows: the first kind (the starting cell); columns: the second (the centre).
 //   C colour + colour   N colour + ordinary   S colour + striped   B colour + bomb
@@ -28,19 +29,6 @@ constexpr const char* kOrdered[] = {
     /* i      */ "- - - - - - - - - -",
     /* l      */ "- - - - - - - - - -",
 };
-
-CandyComType typeOfLetter(char c) {
-    switch (c) {
-    case 'C': return ComColorColor;
-    case 'N': return ComColorNormal;
-    case 'S': return ComColorStriped;
-    case 'B': return ComColorBomb;
-    case 's': return ComStripedStriped;
-    case 'b': return ComStripedBomb;
-    case 'w': return ComBombBomb;
-    default: return ComNormal;
-    }
-}
 
 TEST(CombinationRules, EachOrderedPairOfKindsIsClassified) {
     for (size_t i = 0; i < std::size(kKinds); ++i) {

@@ -4,6 +4,7 @@
 
 #include "PlayGame/CandyLogic/CandyCombination.h"
 #include "PlayGame/CandyLogic/CandySpecialManager.h"
+#include "board/support/CombinationLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+using combination_letters::kKinds;
+using combination_letters::typeOfLetter;
 
 class CandyCombinationTest : public SpecialBoardTest {
 protected:
@@ -36,9 +40,6 @@ protected:
 // Rows: the candy in the cell the swap started from; columns: the candy now at the centre.
 //   C colour + colour   N colour + ordinary   S colour + striped   B colour + bomb
 //   s striped + striped b striped + bomb      w bomb + bomb        - no combination
-constexpr CandySpecial kKinds[] = {SpecialNone,     SpecialHorizontal, SpecialVertical, SpecialBomb,
-                                   SpecialBombSecond, SpecialColorful, SpecialExplosion, SpecialMoreTime,
-                                   SpecialIngredient, SpecialLicorice};
 constexpr const char* kTable[] = {
     //           none h v w s * t m i l
     /* none   */ "- - - - - N - - - -",
@@ -52,19 +53,6 @@ constexpr const char* kTable[] = {
     /* i      */ "- - - - - - - - - -",
     /* l      */ "- - - - - - - - - -",
 };
-
-CandyComType typeOfLetter(char c) {
-    switch (c) {
-    case 'C': return ComColorColor;
-    case 'N': return ComColorNormal;
-    case 'S': return ComColorStriped;
-    case 'B': return ComColorBomb;
-    case 's': return ComStripedStriped;
-    case 'b': return ComStripedBomb;
-    case 'w': return ComBombBomb;
-    default: return ComNormal;
-    }
-}
 
 CandyColor colourOfKind(CandySpecial s) {
     switch (s) {
