@@ -93,6 +93,24 @@ TEST_F(LevelFileProgram, ARecordingReplaysWithTheFile) {
     EXPECT_NE(withoutFile.err.find("there is no level 186"), std::string::npos) << withoutFile.err;
 }
 
+// In a window (SDL's dummy video driver, as the tests run) the file level is dealt the board it
+// gets headless.
+TEST_F(LevelFileProgram, PlaysInAWindowOnTheBoardItGetsHeadless) {
+    const std::string level = file("level7.txt", dumped(7));
+    const std::vector<std::string> args = {"--level-file", level, "--seed", "1", "--frames", "150", "--print-state",
+                                           "--data-dir", data()};
+    ProgramRun window = run(args);
+    ASSERT_EQ(window.status, 0) << window.err;
+    std::vector<std::string> headlessArgs = args;
+    headlessArgs.push_back("--headless");
+    ProgramRun headless = run(headlessArgs);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    const std::size_t at = window.out.find(" board=");
+    ASSERT_NE(at, std::string::npos) << window.out;
+    EXPECT_EQ(window.out.rfind("level=186 ", 0), 0u) << window.out;
+    EXPECT_NE(headless.out.find(window.out.substr(at)), std::string::npos) << window.out << headless.out;
+}
+
 struct BadFile {
     const char* name;
     // The file's text, or "" to pass `path` as it is.
