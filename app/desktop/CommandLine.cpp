@@ -91,7 +91,7 @@ const OptionEntry kOptions[] = {
          o.dumpText = true;
          return true;
      }},
-    {"--autoplay", "", "play the --level level (or the first level an --input script starts) by itself; headless: stop when it ends, print the result",
+    {"--autoplay", "", "play the --level or --level-file level (or the first level an --input script starts) by itself; headless: stop when it ends, print the result",
      [](CommandLineOptions& o, std::string_view, std::string&) {
          o.autoplay = true;
          return true;
@@ -224,7 +224,7 @@ std::string CommandLine::usage(const std::string& program) {
     }
     line("--help", "show this text and exit");
     text += "\nAn unknown option, a bad value or a bad line of an --input script prints one message and exits\n"
-            "with status 2.\n"
+            "with status 2; so does a level file that breaks its notation or a level rule, with one line per fault.\n"
             "Environment: SUGARLOOM_RESOURCES overrides the resource folder; SUGARLOOM_DATA_DIR the data folder.\n";
     return text;
 }
