@@ -130,6 +130,25 @@ void RedrawFilter::drawTriangles(Texture* texture, const Vertex* vertices, int v
     if (texture) _held.emplace_back(texture);
 }
 
+void RedrawFilter::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
+    if (!_inFrame || _through || _targetDepth > 0) {
+        _inner.drawQuads(texture, vertices, quadCount, blend);
+        return;
+    }
+    if (!vertices || quadCount <= 0) return;
+    Op op;
+    op.kind = OpKind::Quads;
+    op.blend = blend;
+    op.texture = texture;
+    op.textureId = textureId(texture);
+    op.textureVersion = texture ? texture->getPixelsVersion() : 0;
+    op.firstVertex = static_cast<int>(_current.vertices.size());
+    op.vertexCount = quadCount * 4;
+    _current.vertices.insert(_current.vertices.end(), vertices, vertices + op.vertexCount);
+    _current.ops.push_back(op);
+    if (texture) _held.emplace_back(texture);
+}
+
 void RedrawFilter::pushClipRect(const Rect& rect) {
     if (!_inFrame || _through || _targetDepth > 0) {
         _inner.pushClipRect(rect);
@@ -178,6 +197,9 @@ void RedrawFilter::replay(const Record& record) {
         case OpKind::Draw:
             _inner.drawTriangles(op.texture, record.vertices.data() + op.firstVertex, op.vertexCount,
                                  op.indexed ? record.indices.data() + op.firstIndex : nullptr, op.indexCount, op.blend);
+            break;
+        case OpKind::Quads:
+            _inner.drawQuads(op.texture, record.vertices.data() + op.firstVertex, op.vertexCount / 4, op.blend);
             break;
         }
     }

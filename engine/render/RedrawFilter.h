@@ -39,6 +39,7 @@ public:
     void endFrame() override;
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) override;
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
@@ -49,7 +50,7 @@ public:
     void forgetTexture(Texture* texture) { _marked.erase(texture); }
 
 private:
-    enum class OpKind : uint8_t { Draw, Push, Pop };
+    enum class OpKind : uint8_t { Draw, Quads, Push, Pop };
     // One call of a frame; vertices and indices are ranges of the record's arrays.
     struct Op {
         OpKind kind = OpKind::Draw;

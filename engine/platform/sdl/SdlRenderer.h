@@ -34,11 +34,17 @@ public:
     }
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
+    // The surface a software renderer draws into, when its owner knows it; quads go straight
+    // into it. Null (the default) draws them through SDL.
+    void setSurface(SDL_Surface* surface) { _surface = surface; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    // Over SDL's software renderer with its surface known (setSurface) and no render target
+    // bound, the quads are drawn straight into the surface (SurfaceQuads); else as triangles.
+    void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) override;
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
@@ -86,6 +92,7 @@ private:
     int _outputW = 0, _outputH = 0;
     Rect _viewport;  // the picture on the output, in pixels
     bool _software = false;
+    SDL_Surface* _surface = nullptr;
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;

@@ -1,0 +1,225 @@
+#include "platform/sdl/SurfaceQuads.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace loom {
+
+namespace {
+
+// One channel's place in a pixel.
+struct Channel {
+    int shift;
+    bool present;
+};
+
+Channel channel(Uint32 mask) {
+    if (mask == 0) return {0, false};
+    int shift = 0;
+    while (((mask >> shift) & 1u) == 0) ++shift;
+    return {shift, true};
+}
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The pixels of one row run: `count` pixels from `out`, the texel coordinates in 16.16 fixed
+// point starting at (u, v) and stepping by (du, dv) a pixel.
+struct Run {
+    uint32_t* out;
+    int count;
+    int32_t u, v, du, dv;
+};
+
+struct Layout {
+    int r, g, b, a;  // channel shifts
+    bool hasAlpha;
+};
+
+template <BlendMode Mode>
+void blendRun(const Run& run, const SurfaceQuads::Picture& picture, const Layout& l, Color4B color) {
+    const uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
+    const int maxU = picture.width - 1, maxV = picture.height - 1;
+    const auto* texels = reinterpret_cast<const uint8_t*>(picture.rgba);
+    int32_t u = run.u, v = run.v;
+    for (int k = 0; k < run.count; ++k, u += run.du, v += run.dv) {
+        const int tu = std::clamp(u >> 16, 0, maxU), tv = std::clamp(v >> 16, 0, maxV);
+        const uint8_t* texel = texels + (static_cast<size_t>(tv) * static_cast<size_t>(picture.width) + static_cast<size_t>(tu)) * 4;
+        const uint32_t sa = mul255(texel[3], ca);
+        if (Mode != BlendMode::None && sa == 0) continue;
+        const uint32_t sr = mul255(texel[0], cr), sg = mul255(texel[1], cg), sb = mul255(texel[2], cb);
+        uint32_t& pixel = run.out[k];
+        const uint32_t d = pixel;
+        const uint32_t dr = (d >> l.r) & 0xffu, dg = (d >> l.g) & 0xffu, db = (d >> l.b) & 0xffu;
+        uint32_t nr, ng, nb, na = 0xffu;
+        if constexpr (Mode == BlendMode::Alpha) {
+            const uint32_t keep = 255 - sa;
+            nr = mul255(sr, sa) + mul255(dr, keep);
+            ng = mul255(sg, sa) + mul255(dg, keep);
+            nb = mul255(sb, sa) + mul255(db, keep);
+            if (l.hasAlpha) na = sa + mul255((d >> l.a) & 0xffu, keep);
+        } else if constexpr (Mode == BlendMode::Additive) {
+            nr = std::min(255u, dr + mul255(sr, sa));
+            ng = std::min(255u, dg + mul255(sg, sa));
+            nb = std::min(255u, db + mul255(sb, sa));
+            if (l.hasAlpha) na = (d >> l.a) & 0xffu;
+        } else {
+            nr = sr;
+            ng = sg;
+            nb = sb;
+            na = sa;
+        }
+        uint32_t out = (nr << l.r) | (ng << l.g) | (nb << l.b);
+        if (l.hasAlpha) out |= std::min(na, 255u) << l.a;
+        pixel = out;
+    }
+}
+
+// Pictures that are white wherever they show (particles' usually are): only their alpha
+// counts, and a pixel blends as two lanes of two channels each (red and blue, green and alpha
+// in whichever order the surface keeps them) with two multiplications.
+constexpr uint32_t kLanes = 0x00ff00ffu;
+
+// x / 255 for each 16-bit lane of x (each lane below 255 * 256), rounded.
+inline uint32_t lanesDiv255(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+template <BlendMode Mode>
+void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha) {
+    const int maxU = picture.width - 1, maxV = picture.height - 1;
+    const uint8_t* alphas = picture.rgba + 3;
+    const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
+    int32_t u = run.u, v = run.v;
+    for (int k = 0; k < run.count; ++k, u += run.du, v += run.dv) {
+        const int tu = std::clamp(u >> 16, 0, maxU), tv = std::clamp(v >> 16, 0, maxV);
+        const uint32_t sa = mul255(alphas[(static_cast<size_t>(tv) * static_cast<size_t>(picture.width) + static_cast<size_t>(tu)) * 4], sourceAlpha);
+        if (sa == 0) continue;
+        uint32_t& pixel = run.out[k];
+        const uint32_t d = pixel;
+        const uint32_t dLo = d & kLanes, dHi = (d >> 8) & kLanes;
+        if constexpr (Mode == BlendMode::Alpha) {
+            const uint32_t keep = 255 - sa;
+            pixel = lanesDiv255(srcLo * sa + dLo * keep) | (lanesDiv255(srcHi * sa + dHi * keep) << 8);
+        } else {
+            // Added and held at 255 in each lane; the surface's own alpha stays (sourceHi has none).
+            uint32_t lo = dLo + lanesDiv255(srcLo * sa), hi = dHi + lanesDiv255(srcHi * sa);
+            lo |= ((lo & 0x01000100u) >> 8) * 0xffu;
+            hi |= ((hi & 0x01000100u) >> 8) * 0xffu;
+            pixel = (lo & kLanes) | ((hi & kLanes) << 8);
+        }
+    }
+}
+
+} // namespace
+
+bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels || surface->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat* f = surface->format;
+    auto byteMask = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u || m == 0xff000000u; };
+    return byteMask(f->Rmask) && byteMask(f->Gmask) && byteMask(f->Bmask) && (f->Amask == 0 || byteMask(f->Amask));
+}
+
+bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
+    const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    for (size_t i = 0; i < texels; ++i, rgba += 4)
+        if (rgba[3] != 0 && (rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255)) return false;
+    return true;
+}
+
+void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
+                        const Vec2 uv[3], Color4B color, BlendMode blend) {
+    if (color.a == 0 && blend != BlendMode::None) return;
+    if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return;
+    // The quad as an affine map of the unit square: p = c0 + s * (c1 - c0) + t * (c2 - c0).
+    const Vec2 c0 = corners[0];
+    const Vec2 eu(corners[1].x - c0.x, corners[1].y - c0.y), ev(corners[2].x - c0.x, corners[2].y - c0.y);
+    const float det = eu.x * ev.y - eu.y * ev.x;
+    if (std::fabs(det) < 1e-6f) return;
+    // The pixels whose centres the quad may cover, within the clip.
+    const Vec2 all[4] = {c0, corners[1], corners[2], Vec2(corners[1].x + ev.x, corners[1].y + ev.y)};
+    float minX = c0.x, maxX = c0.x, minY = c0.y, maxY = c0.y;
+    for (const Vec2& c : all) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const int x0 = std::max(clip.x, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX - 0.5f)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // s and t change by these for a step of one pixel in x or y.
+    const float dsdx = ev.y / det, dsdy = -ev.x / det;
+    const float dtdx = -eu.y / det, dtdy = eu.x / det;
+    // Texel coordinates as s and t change.
+    const float tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
+    const float u0 = uv[0].x * tw, v0 = uv[0].y * th;
+    const float dus = (uv[1].x - uv[0].x) * tw, dvs = (uv[1].y - uv[0].y) * th;
+    const float dut = (uv[2].x - uv[0].x) * tw, dvt = (uv[2].y - uv[0].y) * th;
+
+    const SDL_PixelFormat* f = surface->format;
+    const Channel r = channel(f->Rmask), g = channel(f->Gmask), b = channel(f->Bmask), a = channel(f->Amask);
+    const Layout layout{r.shift, g.shift, b.shift, a.shift, a.present};
+    // For a white picture, the quad's colour in the surface's layout: opaque for blending (the
+    // alpha lane then comes out as sa + da * (1 - sa)), without alpha for adding.
+    const bool whiteSource = picture.white;
+    uint32_t source = (uint32_t{color.r} << r.shift) | (uint32_t{color.g} << g.shift) | (uint32_t{color.b} << b.shift);
+    if (a.present && blend == BlendMode::Alpha) source |= 0xffu << a.shift;
+    auto* rows = static_cast<uint8_t*>(surface->pixels);
+    constexpr float kFixed = 65536.0f;
+    // Texel coordinates a pixel step in x.
+    const float dudx = dsdx * dus + dtdx * dut, dvdx = dsdx * dvs + dtdx * dvt;
+
+    for (int y = y0; y < y1; ++y) {
+        // s and t at the centre of pixel (x0, y).
+        const float px = static_cast<float>(x0) + 0.5f - c0.x, py = static_cast<float>(y) + 0.5f - c0.y;
+        const float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
+        // The run of this row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
+        int first = 0, last = x1 - x0;
+        auto narrow = [&](float start, float step) {
+            if (step == 0) {
+                if (start < 0 || start >= 1) last = first;
+                return;
+            }
+            // Bounded, so that a step close to zero cannot overflow the int.
+            const float bound = static_cast<float>(last + 1);
+            float k0 = std::clamp((0 - start) / step, -bound, bound), k1 = std::clamp((1 - start) / step, -bound, bound);
+            if (k0 > k1) std::swap(k0, k1);
+            first = std::max(first, static_cast<int>(std::ceil(k0)));
+            last = std::min(last, static_cast<int>(std::ceil(k1)));
+        };
+        narrow(s, dsdx);
+        narrow(t, dtdx);
+        if (first >= last) continue;
+        const float sf = s + static_cast<float>(first) * dsdx, tf = t + static_cast<float>(first) * dtdx;
+        Run run;
+        run.out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x0 + first;
+        run.count = last - first;
+        run.u = static_cast<int32_t>((u0 + sf * dus + tf * dut) * kFixed);
+        run.v = static_cast<int32_t>((v0 + sf * dvs + tf * dvt) * kFixed);
+        run.du = static_cast<int32_t>(dudx * kFixed);
+        run.dv = static_cast<int32_t>(dvdx * kFixed);
+        if (whiteSource && blend == BlendMode::Alpha) {
+            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a);
+            continue;
+        }
+        if (whiteSource && blend == BlendMode::Additive) {
+            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a);
+            continue;
+        }
+        switch (blend) {
+        case BlendMode::Alpha: blendRun<BlendMode::Alpha>(run, picture, layout, color); break;
+        case BlendMode::Additive: blendRun<BlendMode::Additive>(run, picture, layout, color); break;
+        case BlendMode::None: blendRun<BlendMode::None>(run, picture, layout, color); break;
+        }
+    }
+}
+
+} // namespace loom
