@@ -48,15 +48,15 @@ bool SdlMixerAudio::openDevice() {
     }
     _deviceOpen = true;
     _silentFor = 0;
-    Spec spec;
-    Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+    OutputFormat format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
     // Chunks are decoded for one output format; a device that came back in another one
     // needs them decoded again.
-    if (_spec && *_spec != spec) {
+    if (_format && *_format != format) {
         for (const auto& [path, chunk] : _chunks) _pending.emplace(path, SoundFile{path, path});
         freeChunks();
     }
-    _spec = spec;
+    _format = format;
     int channels = Mix_AllocateChannels(kChannels);
     _channelOwner.assign(static_cast<size_t>(channels > 0 ? channels : 0), 0);
     Mix_Volume(-1, _effectsVolume);

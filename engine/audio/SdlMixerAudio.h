@@ -53,11 +53,11 @@ public:
 
 private:
     // The output format the device was opened with; chunks are decoded into it.
-    struct Spec {
+    struct OutputFormat {
         int frequency = 0;
         unsigned short format = 0;
         int channels = 0;
-        bool operator==(const Spec&) const = default;
+        bool operator==(const OutputFormat&) const = default;
     };
 
     SdlMixerAudio();
@@ -72,7 +72,7 @@ private:
 
     bool _deviceOpen = false;
     std::string _deviceError;
-    std::optional<Spec> _spec;                   // of the first opening
+    std::optional<OutputFormat> _format;                  // of the first opening
     float _silentFor = 0;
 
     std::map<std::string, Mix_Chunk*> _chunks;  // by full path
