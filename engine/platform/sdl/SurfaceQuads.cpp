@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace loom {
 
 namespace {
+
+// The smallest int not below v, for v well inside the int's range.
+inline int ceilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
 
 // One channel's place in a pixel.
 struct Channel {
@@ -89,13 +99,88 @@ inline uint32_t lanesDiv255(uint32_t x) {
     return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
 }
 
+// True when every texel coordinate of the run lies inside the picture (they change linearly,
+// so its ends tell), and the run may be read without clamping.
+bool runInside(const Run& run, const SurfaceQuads::Picture& picture) {
+    const int64_t last = run.count - 1;
+    const int64_t u0 = run.u, u1 = run.u + last * run.du, v0 = run.v, v1 = run.v + last * run.dv;
+    const int64_t w = int64_t{picture.width} << 16, h = int64_t{picture.height} << 16;
+    return std::min(u0, u1) >= 0 && std::max(u0, u1) < w && std::min(v0, v1) >= 0 && std::max(v0, v1) < h;
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time with 16-bit lanes, for runs inside the picture; returns how many
+// pixels it drew (a multiple of four), the rest are left to the plain loop. A run along one
+// row of texels (a quad that is not turned) reads that row alone.
+template <BlendMode Mode, bool OneTexelRow>
+int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha) {
+    const size_t stride = static_cast<size_t>(picture.width) * 4;
+    const uint8_t* alphas = picture.rgba + 3;
+    if constexpr (OneTexelRow) alphas += static_cast<size_t>(run.v >> 16) * stride;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alphaScale = _mm_set1_epi16(static_cast<short>(sourceAlpha));
+    // The source colour twice, as 16-bit lanes.
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+    // x / 255 for 16-bit lanes below 255 * 256, rounded.
+    auto div255 = [&](__m128i x) {
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    // Kept in locals: the pixels written could otherwise be taken to change the run.
+    int32_t u = run.u, v = run.v;
+    const int32_t du = run.du, dv = run.dv;
+    uint32_t* const pixels = run.out;
+    const int count = run.count;
+    auto texel = [&]() -> uint32_t {
+        size_t at = static_cast<size_t>(u >> 16) * 4;
+        if constexpr (!OneTexelRow) at += static_cast<size_t>(v >> 16) * stride;
+        u += du;
+        if constexpr (!OneTexelRow) v += dv;
+        return alphas[at];
+    };
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const uint32_t a0 = texel(), a1 = texel(), a2 = texel(), a3 = texel();
+        const uint32_t packed = a0 | (a1 << 8) | (a2 << 16) | (a3 << 24);
+        if (packed == 0) continue;
+        // sa for the four pixels, then each spread over its pixel's four channels.
+        const __m128i sa = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(packed)), zero), alphaScale));
+        const __m128i pairs = _mm_unpacklo_epi16(sa, sa);
+        const __m128i sa01 = _mm_unpacklo_epi32(pairs, pairs), sa23 = _mm_unpackhi_epi32(pairs, pairs);
+        auto* out = reinterpret_cast<__m128i*>(pixels + k);
+        const __m128i d = _mm_loadu_si128(out);
+        if constexpr (Mode == BlendMode::Alpha) {
+            const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+            const __m128i r01 = div255(_mm_add_epi16(_mm_mullo_epi16(src, sa01), _mm_mullo_epi16(d01, _mm_sub_epi16(full, sa01))));
+            const __m128i r23 = div255(_mm_add_epi16(_mm_mullo_epi16(src, sa23), _mm_mullo_epi16(d23, _mm_sub_epi16(full, sa23))));
+            _mm_storeu_si128(out, _mm_packus_epi16(r01, r23));
+        } else {
+            const __m128i r01 = div255(_mm_mullo_epi16(src, sa01)), r23 = div255(_mm_mullo_epi16(src, sa23));
+            _mm_storeu_si128(out, _mm_adds_epu8(d, _mm_packus_epi16(r01, r23)));
+        }
+    }
+    return k;
+}
+#endif
+
+// `inside`: the run is known to lie inside the picture (else it is looked at).
 template <BlendMode Mode>
-void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha) {
+void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha,
+                   bool inside) {
     const int maxU = picture.width - 1, maxV = picture.height - 1;
     const uint8_t* alphas = picture.rgba + 3;
     const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
-    int32_t u = run.u, v = run.v;
-    for (int k = 0; k < run.count; ++k, u += run.du, v += run.dv) {
+    int k = 0;
+#if defined(__SSE2__)
+    if (inside || runInside(run, picture)) {
+        k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
+                        : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
+    }
+#endif
+    int32_t u = run.u + k * run.du, v = run.v + k * run.dv;
+    for (; k < run.count; ++k, u += run.du, v += run.dv) {
         const int tu = std::clamp(u >> 16, 0, maxU), tv = std::clamp(v >> 16, 0, maxV);
         const uint32_t sa = mul255(alphas[(static_cast<size_t>(tv) * static_cast<size_t>(picture.width) + static_cast<size_t>(tu)) * 4], sourceAlpha);
         if (sa == 0) continue;
@@ -106,7 +191,7 @@ void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_
             const uint32_t keep = 255 - sa;
             pixel = lanesDiv255(srcLo * sa + dLo * keep) | (lanesDiv255(srcHi * sa + dHi * keep) << 8);
         } else {
-            // Added and held at 255 in each lane; the surface's own alpha stays (sourceHi has none).
+            // Added and held at 255 in each lane; the surface's own alpha stays (the source has none).
             uint32_t lo = dLo + lanesDiv255(srcLo * sa), hi = dHi + lanesDiv255(srcHi * sa);
             lo |= ((lo & 0x01000100u) >> 8) * 0xffu;
             hi |= ((hi & 0x01000100u) >> 8) * 0xffu;
@@ -174,8 +259,46 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
     if (a.present && blend == BlendMode::Alpha) source |= 0xffu << a.shift;
     auto* rows = static_cast<uint8_t*>(surface->pixels);
     constexpr float kFixed = 65536.0f;
+    const float inverseDsdx = dsdx != 0 ? 1 / dsdx : 0, inverseDtdx = dtdx != 0 ? 1 / dtdx : 0;
     // Texel coordinates a pixel step in x.
     const float dudx = dsdx * dus + dtdx * dut, dvdx = dsdx * dvs + dtdx * dvt;
+
+    auto drawRun = [&](const Run& run, bool inside) {
+        if (whiteSource && blend == BlendMode::Alpha) {
+            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside);
+            return;
+        }
+        if (whiteSource && blend == BlendMode::Additive) {
+            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside);
+            return;
+        }
+        switch (blend) {
+        case BlendMode::Alpha: blendRun<BlendMode::Alpha>(run, picture, layout, color); break;
+        case BlendMode::Additive: blendRun<BlendMode::Additive>(run, picture, layout, color); break;
+        case BlendMode::None: blendRun<BlendMode::None>(run, picture, layout, color); break;
+        }
+    };
+    // The run of row y from pixel x0 to x0 + count, with s and t at its first pixel's centre.
+    auto runAt = [&](int y, int first, int count, float sf, float tf) {
+        Run run;
+        run.out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x0 + first;
+        run.count = count;
+        run.u = static_cast<int32_t>((u0 + sf * dus + tf * dut) * kFixed);
+        run.v = static_cast<int32_t>((v0 + sf * dvs + tf * dvt) * kFixed);
+        run.du = static_cast<int32_t>(dudx * kFixed);
+        run.dv = static_cast<int32_t>(dvdx * kFixed);
+        return run;
+    };
+
+    if (eu.y == 0 && ev.x == 0) {
+        // A quad that is not turned covers every pixel of its box, and each row runs the same
+        // way; where the corner runs lie inside the picture, all do.
+        const float sf = (static_cast<float>(x0) + 0.5f - c0.x) * dsdx;
+        auto rowRun = [&](int y) { return runAt(y, 0, x1 - x0, sf, (static_cast<float>(y) + 0.5f - c0.y) * dtdy); };
+        const bool inside = runInside(rowRun(y0), picture) && runInside(rowRun(y1 - 1), picture);
+        for (int y = y0; y < y1; ++y) drawRun(rowRun(y), inside);
+        return;
+    }
 
     for (int y = y0; y < y1; ++y) {
         // s and t at the centre of pixel (x0, y).
@@ -183,42 +306,23 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
         const float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
         // The run of this row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
         int first = 0, last = x1 - x0;
-        auto narrow = [&](float start, float step) {
+        auto narrow = [&](float start, float step, float inverse) {
             if (step == 0) {
                 if (start < 0 || start >= 1) last = first;
                 return;
             }
             // Bounded, so that a step close to zero cannot overflow the int.
             const float bound = static_cast<float>(last + 1);
-            float k0 = std::clamp((0 - start) / step, -bound, bound), k1 = std::clamp((1 - start) / step, -bound, bound);
+            float k0 = std::clamp(-start * inverse, -bound, bound), k1 = std::clamp((1 - start) * inverse, -bound, bound);
             if (k0 > k1) std::swap(k0, k1);
-            first = std::max(first, static_cast<int>(std::ceil(k0)));
-            last = std::min(last, static_cast<int>(std::ceil(k1)));
+            first = std::max(first, ceilToInt(k0));
+            last = std::min(last, ceilToInt(k1));
         };
-        narrow(s, dsdx);
-        narrow(t, dtdx);
+        narrow(s, dsdx, inverseDsdx);
+        narrow(t, dtdx, inverseDtdx);
         if (first >= last) continue;
-        const float sf = s + static_cast<float>(first) * dsdx, tf = t + static_cast<float>(first) * dtdx;
-        Run run;
-        run.out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x0 + first;
-        run.count = last - first;
-        run.u = static_cast<int32_t>((u0 + sf * dus + tf * dut) * kFixed);
-        run.v = static_cast<int32_t>((v0 + sf * dvs + tf * dvt) * kFixed);
-        run.du = static_cast<int32_t>(dudx * kFixed);
-        run.dv = static_cast<int32_t>(dvdx * kFixed);
-        if (whiteSource && blend == BlendMode::Alpha) {
-            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a);
-            continue;
-        }
-        if (whiteSource && blend == BlendMode::Additive) {
-            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a);
-            continue;
-        }
-        switch (blend) {
-        case BlendMode::Alpha: blendRun<BlendMode::Alpha>(run, picture, layout, color); break;
-        case BlendMode::Additive: blendRun<BlendMode::Additive>(run, picture, layout, color); break;
-        case BlendMode::None: blendRun<BlendMode::None>(run, picture, layout, color); break;
-        }
+        drawRun(runAt(y, first, last - first, s + static_cast<float>(first) * dsdx, t + static_cast<float>(first) * dtdx),
+                false);
     }
 }
 
