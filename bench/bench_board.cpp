@@ -443,14 +443,17 @@ BENCHMARK(BM_FrameWithTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
 
 // The drawing alone of the 20 effects in the middle of their round (frame 9 of 18, when most
 // particles are alive), by SDL's software renderer into a 720 x 1280 picture: each effect
-// visited where it stands in the scene, nothing else drawn, no update.
-void BM_DrawTwentyEffectsSoftware(benchmark::State& state) {
+// visited where it stands in the scene, nothing else drawn, no update. `straight`: the quads
+// go straight into the canvas's surface, as the canvas and the software window draw them;
+// otherwise through SDL's triangles, as they were drawn before (the reference).
+void drawTwentyEffects(benchmark::State& state, bool straight) {
     constexpr int kMiddleFrame = 9;
     loom::SoftwareCanvas canvas(720, 1280);
     if (!canvas.isValid()) {
         state.SkipWithError("no software canvas");
         return;
     }
+    if (!straight) canvas.renderer().setSurface(nullptr);
     PlayScene scene;
     std::string why;
     if (!scene.start(why)) {
@@ -476,7 +479,12 @@ void BM_DrawTwentyEffectsSoftware(benchmark::State& state) {
     }
     state.counters["particles"] = alive;
 }
+
+void BM_DrawTwentyEffectsSoftware(benchmark::State& state) { drawTwentyEffects(state, true); }
 BENCHMARK(BM_DrawTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTwentyEffectsSdlTriangles(benchmark::State& state) { drawTwentyEffects(state, false); }
+BENCHMARK(BM_DrawTwentyEffectsSdlTriangles)->Unit(benchmark::kMillisecond);
 
 // Whole frames of the board at rest drawn by the software renderer: the base of the frames
 // with effects above.

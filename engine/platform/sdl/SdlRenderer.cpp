@@ -144,6 +144,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
     SDL_RendererInfo info;
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's software renderer on a window draws into the window's surface.
+    if (_software) _window = SDL_RenderGetWindow(renderer);
     refreshOutputSize();
 }
 
@@ -235,6 +237,8 @@ SDL_Rect SdlRenderer::toPixels(const Rect& rect) const {
 void SdlRenderer::beginFrame(Color4B clear) {
     flush();
     refreshOutputSize();
+    // A window's surface is made anew when the window changes size.
+    if (_window) _surface = SDL_GetWindowSurface(_window);
     _geometryCalls = 0;
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);

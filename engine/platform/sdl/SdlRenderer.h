@@ -34,8 +34,9 @@ public:
     }
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
-    // The surface a software renderer draws into, when its owner knows it; quads go straight
-    // into it. Null (the default) draws them through SDL.
+    // The surface a software renderer draws into, when its owner knows it (a software renderer
+    // on a window finds its window's surface itself at every frame); quads go straight into it.
+    // Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
 
     void beginFrame(Color4B clear) override;
@@ -92,7 +93,8 @@ private:
     int _outputW = 0, _outputH = 0;
     Rect _viewport;  // the picture on the output, in pixels
     bool _software = false;
-    SDL_Surface* _surface = nullptr;
+    SDL_Window* _window = nullptr;    // the software renderer's window, if it has one
+    SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;
