@@ -25,9 +25,7 @@ struct Channel {
 
 Channel channel(Uint32 mask) {
     if (mask == 0) return {0, false};
-    int shift = 0;
-    while (((mask >> shift) & 1u) == 0) ++shift;
-    return {shift, true};
+    return {__builtin_ctz(mask), true};
 }
 
 // a * b / 255, rounded, for bytes.
@@ -42,6 +40,9 @@ struct Run {
     uint32_t* out;
     int count;
     int32_t u, v, du, dv;
+    // Pixels after the run that are still in the surface's row: a group of four that ends
+    // past the run may touch them, and gives them back unchanged.
+    int slack = 0;
 };
 
 struct Layout {
@@ -123,11 +124,9 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
     const __m128i alphaScale = _mm_set1_epi16(static_cast<short>(sourceAlpha));
     // The source colour twice, as 16-bit lanes.
     const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
-    // x / 255 for 16-bit lanes below 255 * 256, rounded.
-    auto div255 = [&](__m128i x) {
-        x = _mm_add_epi16(x, half);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
+    // (x + 128) / 255 for lanes below 65408: one high multiplication.
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(257));
+    auto div255 = [&](__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, half), by255); };
     // Kept in locals: the pixels written could otherwise be taken to change the run.
     int32_t u = run.u, v = run.v;
     const int32_t du = run.du, dv = run.dv;
@@ -140,9 +139,12 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
         if constexpr (!OneTexelRow) v += dv;
         return alphas[at];
     };
+    const int reach = count + std::min(run.slack, 3);
     int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        const uint32_t a0 = texel(), a1 = texel(), a2 = texel(), a3 = texel();
+    for (; k + 4 <= reach; k += 4) {
+        // Past the run's end the alpha is 0, which leaves a pixel exactly as it was.
+        const int left = count - k;
+        const uint32_t a0 = texel(), a1 = left > 1 ? texel() : 0, a2 = left > 2 ? texel() : 0, a3 = left > 3 ? texel() : 0;
         const uint32_t packed = a0 | (a1 << 8) | (a2 << 16) | (a3 << 24);
         if (packed == 0) continue;
         // sa for the four pixels, then each spread over its pixel's four channels.
@@ -161,7 +163,7 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
             _mm_storeu_si128(out, _mm_adds_epu8(d, _mm_packus_epi16(r01, r23)));
         }
     }
-    return k;
+    return std::min(k, count);
 }
 #endif
 
@@ -287,6 +289,7 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
         run.v = static_cast<int32_t>((v0 + sf * dvs + tf * dvt) * kFixed);
         run.du = static_cast<int32_t>(dudx * kFixed);
         run.dv = static_cast<int32_t>(dvdx * kFixed);
+        run.slack = surface->w - (x0 + first + count);
         return run;
     };
 
