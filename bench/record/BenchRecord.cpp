@@ -67,14 +67,18 @@ std::vector<RecordLine> parseRecord(std::istream& in, std::string& error) {
             line.program = f[1];
             line.benchmark = f[2];
             line.unit = f[4];
-            line.target = std::strtod(f[5].c_str(), &end);
+            line.hasTarget = f[5] != "-";
+            line.target = line.hasTarget ? std::strtod(f[5].c_str(), &end) : 0;
         }
-        const bool measureOk = f.size() == 6 && (f[3] == "time" || (f[3].starts_with("counter:") && f[3].size() > 8));
-        if (measureOk && f[3] != "time") line.counter = f[3].substr(8);
-        const bool timeUnitOk = f.size() == 6 && (f[3] != "time" || secondsPer(line.unit) > 0);
+        const bool isTime = f.size() == 6 && (f[3] == "time" || f[3] == "cpu");
+        const bool measureOk = isTime || (f.size() == 6 && f[3].starts_with("counter:") && f[3].size() > 8);
+        if (measureOk && !isTime) line.counter = f[3].substr(8);
+        line.cpu = isTime && f[3] == "cpu";
+        const bool timeUnitOk = f.size() == 6 && (!isTime || secondsPer(line.unit) > 0);
         if (!measureOk || !timeUnitOk || line.figure.empty() || line.program.empty() || line.benchmark.empty() ||
-            f[5].empty() || *end != '\0') {
-            error = "line " + std::to_string(number) + " is not \"figure | program | benchmark | time or counter:name | unit | target\"";
+            f[5].empty() || (line.hasTarget && *end != '\0')) {
+            error = "line " + std::to_string(number) +
+                    " is not \"figure | program | benchmark | time, cpu or counter:name | unit | target\"";
             return {};
         }
         lines.push_back(line);
@@ -104,10 +108,11 @@ std::optional<double> measure(const RecordLine& line, const Results& results) {
         if (!run->contains(line.counter) || !(*run)[line.counter].is_number()) return std::nullopt;
         return (*run)[line.counter].get<double>();
     }
-    if (!run->contains("real_time") || !run->contains("time_unit")) return std::nullopt;
+    const char* field = line.cpu ? "cpu_time" : "real_time";
+    if (!run->contains(field) || !run->contains("time_unit")) return std::nullopt;
     const double from = secondsPer((*run)["time_unit"].get<std::string>());
     if (from <= 0) return std::nullopt;
-    return (*run)["real_time"].get<double>() * from / secondsPer(line.unit);
+    return (*run)[field].get<double>() * from / secondsPer(line.unit);
 }
 
 std::string formatTable(const std::vector<RecordLine>& lines, const Results& results) {
@@ -117,16 +122,23 @@ std::string formatTable(const std::vector<RecordLine>& lines, const Results& res
         if (!json.contains("context")) continue;
         const nlohmann::json& c = json["context"];
         out << "Measured " << c.value("date", "?") << " on " << c.value("host_name", "?") << " ("
-            << c.value("num_cpus", 0) << " CPUs at " << c.value("mhz_per_cpu", 0) << " MHz, "
-            << c.value("library_build_type", "?") << " benchmark library)\n\n";
+            << c.value("num_cpus", 0) << " CPUs at " << c.value("mhz_per_cpu", 0) << " MHz";
+        // A loaded machine stretches real times; CPU times (\"cpu\" lines) suffer less.
+        if (c.contains("load_avg") && c["load_avg"].is_array() && !c["load_avg"].empty())
+            out << ", load average " << number(c["load_avg"][0].get<double>());
+        out << ")\n\n";
         break;
     }
     out << "| Figure | Measured | Target | Met |\n|---|---|---|---|\n";
     for (const RecordLine& line : lines) {
         const std::optional<double> value = measure(line, results);
-        out << "| " << line.figure << " | " << (value ? number(*value) + " " + line.unit : "not measured") << " | < "
-            << number(line.target) << " " << line.unit << " | " << (!value ? "?" : *value < line.target ? "yes" : "NO")
-            << " |\n";
+        out << "| " << line.figure << " | " << (value ? number(*value) + " " + line.unit : "not measured") << " | ";
+        if (!line.hasTarget) {
+            out << "(reference) | |\n";
+            continue;
+        }
+        out << "< " << number(line.target) << " " << line.unit << " | "
+            << (!value ? "?" : *value < line.target ? "yes" : "NO") << " |\n";
     }
     return out.str();
 }

@@ -15,9 +15,11 @@ struct RecordLine {
     std::string figure;     // what the table calls it
     std::string program;    // e.g. "bench_board"
     std::string benchmark;  // e.g. "BM_FrameWithTwentyEffectsSoftware"
-    std::string counter;    // empty: the real time per iteration
+    std::string counter;    // empty: a time per iteration
+    bool cpu = false;       // the CPU time rather than the real time
     std::string unit;       // s, ms, us, ns for times; the counter's unit otherwise
     double target = 0;      // the figure must stay below it
+    bool hasTarget = true;  // "-": a figure shown beside another for comparison
 };
 
 // The lines of a record file; "#" starts a comment line. On a malformed line, error names it.

@@ -3,10 +3,11 @@
 // its target and whether it is met. Usage: perf_table <record file> <results folder>.
 //
 // A record line is "figure | program | benchmark | measure | unit | target", where measure is
-// "time" (the benchmark's real time per iteration) or "counter:<name>", unit is one of s, ms,
-// us, ns for times or the counter's own unit, and the target is the value the figure must stay
-// below. The program's results are read from <results folder>/<program>.json; a benchmark
-// that did not run shows as not measured.
+// "time" (the benchmark's real time per iteration), "cpu" (its CPU time per iteration) or
+// "counter:<name>", unit is one of s, ms, us, ns for times or the counter's own unit, and the
+// target is the value the figure must stay below ("-" for a reference shown beside another
+// figure, such as the way it was done before). The program's results are read from
+// <results folder>/<program>.json; a benchmark that did not run shows as not measured.
 #include "BenchRecord.h"
 
 #include <cstdio>

@@ -12,9 +12,9 @@ namespace {
 // Results of one program as Google Benchmark writes them, cut down to what the table reads.
 const char* kResults = R"({
   "context": {"date": "2027-01-01T20:00:00+00:00", "host_name": "box", "num_cpus": 15, "mhz_per_cpu": 2400,
-              "library_build_type": "release"},
+              "load_avg": [3.5, 2.0, 1.0]},
   "benchmarks": [
-    {"name": "BM_Frame", "real_time": 2500.0, "time_unit": "us", "particles": 641},
+    {"name": "BM_Frame", "real_time": 2500.0, "cpu_time": 2000.0, "time_unit": "us", "particles": 641},
     {"name": "BM_Repeated", "real_time": 9.0, "time_unit": "ms"},
     {"name": "BM_Repeated_mean", "real_time": 7.0, "time_unit": "ms"},
     {"name": "BM_Broken", "error_occurred": true, "error_message": "no canvas", "real_time": 0, "time_unit": "ms"}
@@ -44,6 +44,7 @@ struct MeasureCase {
 const MeasureCase kMeasureCases[] = {
     {"TimeInItsOwnUnit", "f | bench_x | BM_Frame | time | us | 10", 2500.0},
     {"TimeConverted", "f | bench_x | BM_Frame | time | ms | 4", 2.5},
+    {"CpuTime", "f | bench_x | BM_Frame | cpu | ms | 4", 2.0},
     {"Counter", "f | bench_x | BM_Frame | counter:particles | particles | 1000", 641.0},
     {"MeanOfRepetitions", "f | bench_x | BM_Repeated | time | ms | 10", 7.0},
     {"FailedBenchmark", "f | bench_x | BM_Broken | time | ms | 10", std::nullopt},
@@ -85,13 +86,16 @@ TEST(RecordFile, SkipsCommentsAndNamesTheFirstMalformedLine) {
 TEST(Table, ShowsTheMachineEachFigureItsTargetAndWhetherItIsMet) {
     std::istringstream in("Frame | bench_x | BM_Frame | time | ms | 4\n"
                           "Slow frame | bench_x | BM_Frame | time | ms | 2\n"
-                          "Broken | bench_x | BM_Broken | time | ms | 4\n");
+                          "Broken | bench_x | BM_Broken | time | ms | 4\n"
+                          "Before | bench_x | BM_Repeated | time | ms | -\n");
     std::string error;
     const std::string table = bench::formatTable(bench::parseRecord(in, error), results());
-    EXPECT_NE(table.find("2027-01-01T20:00:00+00:00 on box (15 CPUs"), std::string::npos) << table;
+    EXPECT_NE(table.find("2027-01-01T20:00:00+00:00 on box (15 CPUs at 2400 MHz, load average 3.50)"), std::string::npos)
+        << table;
     EXPECT_NE(table.find("| Frame | 2.50 ms | < 4.00 ms | yes |"), std::string::npos) << table;
     EXPECT_NE(table.find("| Slow frame | 2.50 ms | < 2.00 ms | NO |"), std::string::npos) << table;
     EXPECT_NE(table.find("| Broken | not measured | < 4.00 ms | ? |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| Before | 7.00 ms | (reference) | |"), std::string::npos) << table;
 }
 
 } // namespace
