@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace loom {
 
@@ -167,6 +170,72 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 }
 #endif
 
+#if defined(__x86_64__)
+// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
+#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half16), by255)
+
+// Eight pixels at a time where the processor has AVX2 (checked at run time): the texels'
+// alphas gathered in one instruction and clamped to the picture in the lanes, the blending as
+// in the four-pixel loop. Draws the whole run.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
+                                                      uint32_t source, uint32_t sourceAlpha) {
+    const int count = run.count;
+    const int reach = count + std::min(run.slack, 7);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.dv)));
+    const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
+    const __m256i width = _mm256_set1_epi32(picture.width);
+    const __m256i maxU = _mm256_set1_epi32(picture.width - 1), maxV = _mm256_set1_epi32(picture.height - 1);
+    const auto* texels = reinterpret_cast<const int*>(picture.rgba);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i half16 = _mm256_set1_epi16(128);
+    const __m256i by255 = _mm256_set1_epi16(static_cast<short>(257));
+    const __m256i alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
+    const __m256i half32 = _mm256_set1_epi32(128), by255x32 = _mm256_set1_epi32(257);
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), zero);
+    int k = 0;
+    for (; k + 8 <= reach; k += 8) {
+        // Lanes past the run's end read nothing and have alpha 0: their pixels stay as they were.
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
+        // Clamped to the picture: the ends of a run may fall a rounding step outside it.
+        const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
+        const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
+        const __m256i gathered = _mm256_mask_i32gather_epi32(zero, texels, at, live, 4);
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
+        const __m256i a = _mm256_srli_epi32(gathered, 24);
+        if (_mm256_testz_si256(a, a)) continue;
+        // sa = a * alpha / 255 in 32-bit lanes, then each pixel's over its four channels.
+        const __m256i sa = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, alphaScale), half32), by255x32), 16);
+        const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+        const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+        auto* out = reinterpret_cast<__m256i*>(run.out + k);
+        const __m256i d = _mm256_loadu_si256(out);
+        if constexpr (Mode == BlendMode::Alpha) {
+            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, saLo))));
+            const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, saHi))));
+            _mm256_storeu_si256(out, _mm256_packus_epi16(rLo, rHi));
+        } else {
+            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saHi));
+            _mm256_storeu_si256(out, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+        }
+    }
+    return std::min(k, count);
+}
+
+#undef LOOM_DIVIDE_255_AVX2
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // `inside`: the run is known to lie inside the picture (else it is looked at).
 template <BlendMode Mode>
 void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha,
@@ -176,7 +245,10 @@ void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_
     const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
     int k = 0;
 #if defined(__SSE2__)
-    if (inside || runInside(run, picture)) {
+#if defined(__x86_64__)
+    if (hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
+#endif
+    if (k == 0 && (inside || runInside(run, picture))) {
         k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
                         : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
     }
