@@ -375,6 +375,15 @@ int liveParticles(const std::vector<loom::RefPtr<loom::Node>>& effects) {
     return count;
 }
 
+// A 720 x 1280 picture drawn by SDL's software renderer; null (the benchmark skipped) when SDL
+// cannot make one.
+std::unique_ptr<loom::SoftwareCanvas> softwareCanvas(benchmark::State& state) {
+    auto canvas = std::make_unique<loom::SoftwareCanvas>(720, 1280);
+    if (canvas->isValid()) return canvas;
+    state.SkipWithError("no software canvas");
+    return nullptr;
+}
+
 // One frame of the play scene while 20 particle effects run, drawn by `renderer` (the headless
 // backend's nothing when null). Every round shows 20 fresh effects (outside the figures:
 // BM_ShowTwentyEffects times that) and steps the 0.3 s in which their bursts are busy; then
@@ -432,12 +441,9 @@ BENCHMARK(BM_FrameWithTwentyEffects)->Unit(benchmark::kMicrosecond);
 // The same frames drawn by SDL's software renderer into a 720 x 1280 picture: what the effects
 // cost where there is no graphics card.
 void BM_FrameWithTwentyEffectsSoftware(benchmark::State& state) {
-    loom::SoftwareCanvas canvas(720, 1280);
-    if (!canvas.isValid()) {
-        state.SkipWithError("no software canvas");
-        return;
-    }
-    runTwentyEffects(state, &canvas.renderer());
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
+    runTwentyEffects(state, &canvas->renderer());
 }
 BENCHMARK(BM_FrameWithTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
 
@@ -448,12 +454,9 @@ BENCHMARK(BM_FrameWithTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
 // otherwise through SDL's triangles, as they were drawn before (the reference).
 void drawTwentyEffects(benchmark::State& state, bool straight) {
     constexpr int kMiddleFrame = 9;
-    loom::SoftwareCanvas canvas(720, 1280);
-    if (!canvas.isValid()) {
-        state.SkipWithError("no software canvas");
-        return;
-    }
-    if (!straight) canvas.renderer().setSurface(nullptr);
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
+    if (!straight) canvas->renderer().setSurface(nullptr);
     PlayScene scene;
     std::string why;
     if (!scene.start(why)) {
@@ -471,7 +474,7 @@ void drawTwentyEffects(benchmark::State& state, bool straight) {
         state.SkipWithError("the 20 effects had no particle alive in the middle of their round");
         return;
     }
-    loom::SdlRenderer& renderer = canvas.renderer();
+    loom::SdlRenderer& renderer = canvas->renderer();
     for (auto _ : state) {
         renderer.beginFrame(loom::Color4B(0, 0, 0, 255));
         for (const auto& effect : effects) effect->visit(renderer, effect->getParent()->getNodeToWorldTransform());
@@ -489,11 +492,8 @@ BENCHMARK(BM_DrawTwentyEffectsSdlTriangles)->Unit(benchmark::kMillisecond);
 // Whole frames of the board at rest drawn by the software renderer: the base of the frames
 // with effects above.
 void BM_IdlePlaySceneFrameSoftware(benchmark::State& state) {
-    loom::SoftwareCanvas canvas(720, 1280);
-    if (!canvas.isValid()) {
-        state.SkipWithError("no software canvas");
-        return;
-    }
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
     PlayScene scene;
     std::string why;
     if (!scene.start(why)) {
@@ -502,7 +502,7 @@ void BM_IdlePlaySceneFrameSoftware(benchmark::State& state) {
     }
     loom::Director& director = loom::Director::getInstance();
     loom::Renderer* headless = director.getRenderer();
-    director.setRenderer(&canvas.renderer());
+    director.setRenderer(&canvas->renderer());
     for (auto _ : state) director.step(kFrame);
     director.setRenderer(headless);
 }

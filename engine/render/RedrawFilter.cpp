@@ -113,21 +113,11 @@ void RedrawFilter::drawTriangles(Texture* texture, const Vertex* vertices, int v
     }
     // Calls that draw nothing are left out of the record.
     if (!vertices || vertexCount <= 0 || (indices && indexCount <= 0)) return;
-    Op op;
-    op.kind = OpKind::Draw;
-    op.blend = blend;
-    op.texture = texture;
-    op.textureId = textureId(texture);
-    op.textureVersion = texture ? texture->getPixelsVersion() : 0;
-    op.firstVertex = static_cast<int>(_current.vertices.size());
-    op.vertexCount = vertexCount;
+    Op& op = recordDraw(OpKind::Draw, texture, vertices, vertexCount, blend);
     op.firstIndex = static_cast<int>(_current.indices.size());
     op.indexCount = indexCount;
     op.indexed = indices != nullptr;
-    _current.vertices.insert(_current.vertices.end(), vertices, vertices + vertexCount);
     if (indices) _current.indices.insert(_current.indices.end(), indices, indices + indexCount);
-    _current.ops.push_back(op);
-    if (texture) _held.emplace_back(texture);
 }
 
 void RedrawFilter::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
@@ -136,17 +126,23 @@ void RedrawFilter::drawQuads(Texture* texture, const Vertex* vertices, int quadC
         return;
     }
     if (!vertices || quadCount <= 0) return;
+    recordDraw(OpKind::Quads, texture, vertices, quadCount * 4, blend);
+}
+
+RedrawFilter::Op& RedrawFilter::recordDraw(OpKind kind, Texture* texture, const Vertex* vertices, int vertexCount,
+                                           BlendMode blend) {
     Op op;
-    op.kind = OpKind::Quads;
+    op.kind = kind;
     op.blend = blend;
     op.texture = texture;
     op.textureId = textureId(texture);
     op.textureVersion = texture ? texture->getPixelsVersion() : 0;
     op.firstVertex = static_cast<int>(_current.vertices.size());
-    op.vertexCount = quadCount * 4;
-    _current.vertices.insert(_current.vertices.end(), vertices, vertices + op.vertexCount);
-    _current.ops.push_back(op);
+    op.vertexCount = vertexCount;
+    _current.vertices.insert(_current.vertices.end(), vertices, vertices + vertexCount);
     if (texture) _held.emplace_back(texture);
+    _current.ops.push_back(op);
+    return _current.ops.back();
 }
 
 void RedrawFilter::pushClipRect(const Rect& rect) {

@@ -76,6 +76,8 @@ private:
     // Who a texture is for this filter: a number no other texture had while the filter lived.
     uint64_t textureId(Texture* texture);
     // Plays the record into the renderer (the frame begun) and draws the rest of the frame straight.
+    // Appends a draw of these vertices to the frame's record; the caller adds what else it needs.
+    Op& recordDraw(OpKind kind, Texture* texture, const Vertex* vertices, int vertexCount, BlendMode blend);
     void startDrawingThrough();
     void replay(const Record& record);
 

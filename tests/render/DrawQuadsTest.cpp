@@ -7,7 +7,6 @@
 #include "render/Texture.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 using namespace loom;
@@ -20,16 +19,7 @@ class DrawQuadsTest : public RenderTest {};
 const Color4B kBlack(0, 0, 0, 255);
 
 // A picture of side n, all one colour.
-Texture* flatPicture(int n, Color4B c) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(n * n * 4));
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = c.r;
-        rgba[i + 1] = c.g;
-        rgba[i + 2] = c.b;
-        rgba[i + 3] = c.a;
-    }
-    return Texture::createWithPixels(n, n, std::move(rgba));
-}
+Texture* flatPicture(int n, Color4B c) { return Picture(n, n, c).texture(); }
 
 // A square of side `side` around `centre` (design units), turned by `degrees`, as an emitter
 // gives its particles.
@@ -61,10 +51,6 @@ const QuadCase kCases[] = {
 
 class QuadColours : public DrawQuadsTest, public ::testing::WithParamInterface<QuadCase> {};
 
-bool near(Color4B a, Color4B b) {
-    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && std::abs(a.a - b.a) <= 1;
-}
-
 TEST_P(QuadColours, BlendLikeTheirMode) {
     const QuadCase& c = GetParam();
     SoftwareCanvas canvas(64, 64, Size(64, 64));
@@ -74,7 +60,7 @@ TEST_P(QuadColours, BlendLikeTheirMode) {
     canvas.renderer().beginFrame(kBlack);
     for (int i = 0; i < c.times; ++i) canvas.renderer().drawQuads(picture.get(), quad.data(), 1, c.blend);
     canvas.renderer().endFrame();
-    EXPECT_TRUE(near(canvas.pixel(32, 32), c.expected))
+    EXPECT_TRUE(near(canvas.pixel(32, 32), c.expected, 1))
         << int(canvas.pixel(32, 32).r) << "," << int(canvas.pixel(32, 32).g) << "," << int(canvas.pixel(32, 32).b);
     EXPECT_EQ(canvas.pixel(10, 10), kBlack) << "outside the quad nothing changes";
 }
@@ -125,7 +111,7 @@ TEST_F(DrawQuadsTest, StraightIntoTheSurfaceLooksLikeTheTrianglesSdlDraws) {
     int differing = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            if (!near(straight[static_cast<size_t>(y * 64 + x)], through.pixel(x, y))) ++differing;
+            if (!near(straight[static_cast<size_t>(y * 64 + x)], through.pixel(x, y), 1)) ++differing;
     // Edges may fall a pixel either way; the insides are the same.
     EXPECT_LT(differing, 40);
 }
