@@ -1,7 +1,8 @@
 // The sound device at rest on ALSA's null output, where writing never waits: the CPU that
 // threads other than the main one (SDL's audio thread) use in a second in which nothing plays,
 // with the device kept open (as the engine once did) and with the engine's idle step, which
-// closes a silent device. The sound played first is one of the game's own.
+// closes a silent device. The sound played first is one of the game's own. And what the first
+// sound costs, now that the device opens with it.
 #include "audio/AudioEngine.h"
 #include "audio/SdlMixerAudio.h"
 #include "core/FileUtils.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -66,6 +68,39 @@ void runAtRest(benchmark::State& state, bool idleSteps) {
     loom::setLogSink(nullptr);
     state.counters["cpu_percent"] = percent;
 }
+
+// The first sound after start-up on SDL's dummy output: the device opens then and decodes the
+// effects preloaded before it (all of the game's), so that first sound costs the most.
+void BM_FirstSoundAfterPreloads(benchmark::State& state) {
+    const std::filesystem::path effects = std::filesystem::path(LOOM_RESOURCES_DIR) / "Music" / "Effect";
+    if (!std::filesystem::is_directory(effects)) {
+        state.SkipWithError("the generated resources are missing; build the content first");
+        return;
+    }
+    loom::FileUtils::getInstance().setResourceRoot(LOOM_RESOURCES_DIR);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    loom::setLogSink([](const std::string&) {});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(effects))
+        names.push_back("Music/Effect/" + entry.path().filename().string());
+    loom::AudioEngine& audio = loom::AudioEngine::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        audio.useSdlMixer();
+        for (const std::string& name : names) audio.preloadEffect(name);
+        state.ResumeTiming();
+        if (audio.playEffect(names.front()) == 0) {
+            state.SkipWithError("the dummy output could not be opened");
+            break;
+        }
+        state.PauseTiming();
+        audio.end();
+        state.ResumeTiming();
+    }
+    loom::setLogSink(nullptr);
+    state.counters["effects"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_FirstSoundAfterPreloads)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_AudioAtRestDeviceKeptOpen(benchmark::State& state) { runAtRest(state, false); }
 BENCHMARK(BM_AudioAtRestDeviceKeptOpen)->Iterations(1)->Unit(benchmark::kMillisecond);

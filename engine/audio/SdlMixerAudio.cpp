@@ -13,10 +13,63 @@ namespace loom {
 namespace {
 
 constexpr int kChannels = 16;
+// The output asked of the device; it usually gets just this.
+constexpr int kFrequency = 44100;
+constexpr Uint16 kFormat = MIX_DEFAULT_FORMAT;
+constexpr int kOutputChannels = 2;
+
+// Converts samples (SDL-allocated, replaced in place) from one format to another; false
+// (samples untouched) when SDL cannot.
+bool convertSamples(Uint8*& samples, Uint32& length, const SDL_AudioSpec& from, Uint16 format, int channels,
+                    int frequency) {
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, format,
+                                        static_cast<Uint8>(channels), frequency);
+    if (built < 0) return false;
+    if (built == 0) return true;
+    cvt.len = static_cast<int>(length);
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
+    if (!cvt.buf) return false;
+    SDL_memcpy(cvt.buf, samples, length);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        SDL_free(cvt.buf);
+        return false;
+    }
+    SDL_FreeWAV(samples);
+    samples = cvt.buf;
+    length = static_cast<Uint32>(cvt.len_cvt);
+    return true;
+}
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 } // namespace
+
+struct SdlMixerAudio::Waiting {
+    SoundFile file;
+    // The samples as the file has them, when SDL could read it as WAV (else null: SDL_mixer
+    // decodes the file when the device opens).
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+
+    // Reads the file and converts it to the output asked of the device, so that the device
+    // usually takes it as it is (converting, a resampling for our own sounds, is the slow part).
+    explicit Waiting(SoundFile f) : file(std::move(f)) {
+        if (!SDL_LoadWAV(file.fullPath.c_str(), &spec, &samples, &length)) {
+            samples = nullptr;
+            return;
+        }
+        if (convertSamples(samples, length, spec, kFormat, kOutputChannels, kFrequency)) {
+            spec.format = kFormat;
+            spec.channels = kOutputChannels;
+            spec.freq = kFrequency;
+        }
+    }
+    ~Waiting() { SDL_FreeWAV(samples); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::create(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -42,7 +95,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 bool SdlMixerAudio::openDevice() {
     if (_deviceOpen) return true;
     if (!_deviceError.empty()) return false;  // it failed once; the engine has gone silent
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kFrequency, kFormat, kOutputChannels, 1024) != 0) {
         _deviceError = std::string("cannot open the audio device (") + Mix_GetError() + ")";
         return false;
     }
@@ -53,17 +106,34 @@ bool SdlMixerAudio::openDevice() {
     // Chunks are decoded for one output format; a device that came back in another one
     // needs them decoded again.
     if (_format && *_format != format) {
-        for (const auto& [path, chunk] : _chunks) _pending.emplace(path, SoundFile{path, path});
+        for (const auto& [path, chunk] : _chunks) _pending.emplace(path, std::make_unique<Waiting>(SoundFile{path, path}));
         freeChunks();
     }
     _format = format;
     int channels = Mix_AllocateChannels(kChannels);
     _channelOwner.assign(static_cast<size_t>(channels > 0 ? channels : 0), 0);
     Mix_Volume(-1, _effectsVolume);
-    std::map<std::string, SoundFile> pending = std::move(_pending);
+    std::map<std::string, std::unique_ptr<Waiting>> pending = std::move(_pending);
     _pending.clear();
-    for (const auto& [path, file] : pending) chunkFor(file);
+    for (auto& [path, waiting] : pending) {
+        if (!chunkFrom(*waiting)) chunkFor(waiting->file);
+    }
     return true;
+}
+
+Mix_Chunk* SdlMixerAudio::chunkFrom(Waiting& waiting) {
+    if (!waiting.samples) return nullptr;
+    OutputFormat device;
+    Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
+    if (!convertSamples(waiting.samples, waiting.length, waiting.spec, device.format, device.channels, device.frequency))
+        return nullptr;
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(waiting.samples, waiting.length);
+    if (!chunk) return nullptr;
+    // The chunk owns its samples from here: SDL_mixer frees them with it.
+    chunk->allocated = 1;
+    waiting.samples = nullptr;
+    _chunks[waiting.file.fullPath] = chunk;
+    return chunk;
 }
 
 void SdlMixerAudio::closeDevice() {
@@ -115,8 +185,9 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const SoundFile& file) {
 void SdlMixerAudio::preloadEffect(const SoundFile& file) {
     if (_deviceOpen) {
         chunkFor(file);
-    } else if (!_chunks.contains(file.fullPath)) {
-        _pending.emplace(file.fullPath, file);
+    } else if (!_chunks.contains(file.fullPath) && !_pending.contains(file.fullPath) &&
+               !_undecodable.contains(file.fullPath)) {
+        _pending.emplace(file.fullPath, std::make_unique<Waiting>(file));
     }
 }
 

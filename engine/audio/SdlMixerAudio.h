@@ -3,8 +3,9 @@
 // background track. create() only readies SDL's audio driver; the device opens when the
 // first sound plays, and closes again once nothing has played for a while: a device left
 // open keeps SDL's audio thread writing silence, and on some outputs (ALSA's null device)
-// that thread then runs flat out. Preloads asked for while it is closed are decoded when it
-// opens. Closing everything happens in the destructor.
+// that thread then runs flat out. Preloads asked for while it is closed are read then (WAV
+// files by SDL, so that the work is done where the game preloads) and made into chunks for
+// the device's format when it opens. Closing everything happens in the destructor.
 #include "audio/AudioBackend.h"
 
 #include <map>
@@ -66,7 +67,11 @@ private:
     void closeDevice();
     // Nothing plays and no paused music waits to go on.
     bool isSilent() const;
+    // A preload read while the device was closed.
+    struct Waiting;
     Mix_Chunk* chunkFor(const SoundFile& file);
+    // The chunk of a waiting preload, converted for the open device.
+    Mix_Chunk* chunkFrom(Waiting& waiting);
     void freeChunks();
     void freeMusic();
 
@@ -76,7 +81,7 @@ private:
     float _silentFor = 0;
 
     std::map<std::string, Mix_Chunk*> _chunks;  // by full path
-    std::map<std::string, SoundFile> _pending;   // preloads waiting for the device, by full path
+    std::map<std::string, std::unique_ptr<Waiting>> _pending;  // preloads waiting for the device, by full path
     std::set<std::string> _undecodable;          // reported once, not retried
     std::vector<EffectId> _channelOwner;         // effect id last started on each channel
     EffectId _lastId = 0;

@@ -26,11 +26,11 @@ TEST_F(LazyDevice, OpensAtTheFirstSoundWithWhatWasAskedBefore) {
     audio.preloadBackgroundMusic("tune.wav");
     audio.setEffectsVolume(0.5f);
     EXPECT_FALSE(deviceOpen()) << "preloads and volumes need no device";
-    EXPECT_TRUE(logLines.empty()) << "nothing is decoded before the device is there";
+    EXPECT_TRUE(logLines.empty()) << "a file SDL cannot read is left to SDL_mixer, at the opening";
 
     EXPECT_NE(audio.playEffect("tick.wav"), 0u);
     EXPECT_TRUE(deviceOpen());
-    // The preloads waiting for the device were decoded when it opened: the broken one says so.
+    // The preloads waiting for the device became chunks when it opened: the broken one says so.
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("broken.wav"), std::string::npos) << logLines[0];
     EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2) << "the volume chosen before the device opened applies";
