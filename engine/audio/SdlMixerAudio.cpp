@@ -49,21 +49,21 @@ struct SdlMixerAudio::Waiting {
     SoundFile file;
     // The samples as the file has them, when SDL could read it as WAV (else null: SDL_mixer
     // decodes the file when the device opens).
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
 
     // Reads the file and converts it to the output asked of the device, so that the device
     // usually takes it as it is (converting, a resampling for our own sounds, is the slow part).
     explicit Waiting(SoundFile f) : file(std::move(f)) {
-        if (!SDL_LoadWAV(file.fullPath.c_str(), &spec, &samples, &length)) {
+        if (!SDL_LoadWAV(file.fullPath.c_str(), &format, &samples, &length)) {
             samples = nullptr;
             return;
         }
-        if (convertSamples(samples, length, spec, kFormat, kOutputChannels, kFrequency)) {
-            spec.format = kFormat;
-            spec.channels = kOutputChannels;
-            spec.freq = kFrequency;
+        if (convertSamples(samples, length, format, kFormat, kOutputChannels, kFrequency)) {
+            format.format = kFormat;
+            format.channels = kOutputChannels;
+            format.freq = kFrequency;
         }
     }
     ~Waiting() { SDL_FreeWAV(samples); }
@@ -125,7 +125,7 @@ Mix_Chunk* SdlMixerAudio::chunkFrom(Waiting& waiting) {
     if (!waiting.samples) return nullptr;
     OutputFormat device;
     Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
-    if (!convertSamples(waiting.samples, waiting.length, waiting.spec, device.format, device.channels, device.frequency))
+    if (!convertSamples(waiting.samples, waiting.length, waiting.format, device.format, device.channels, device.frequency))
         return nullptr;
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(waiting.samples, waiting.length);
     if (!chunk) return nullptr;
