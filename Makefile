@@ -44,9 +44,17 @@ tsan: bootstrap
 	$(BUILD_DIR)-tsan/tests/test_core --gtest_filter='MainThreadQueue*'
 	$(BUILD_DIR)-tsan/tests/test_bridge --gtest_filter='HostCallbacksTest.*'
 
+# Every benchmark program, each writing its results as JSON, then the one table of the figures
+# listed in bench/performance-record.txt with their targets (also kept in
+# $(BUILD_DIR)/bench/performance.md, the form docs/performance.md takes).
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@mkdir -p $(BUILD_DIR)/bench/results
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_min_time=0.2 --benchmark_out=$(BUILD_DIR)/bench/results/$$(basename $$b).json \
+	    --benchmark_out_format=json || exit 1; done
+	@$(BUILD_DIR)/bench/perf_table bench/performance-record.txt $(BUILD_DIR)/bench/results \
+	  | tee $(BUILD_DIR)/bench/performance.md
 
 soak: bootstrap
 	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null

@@ -25,6 +25,7 @@
 #include "input/TouchDispatcher.h"
 #include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/SoftwareCanvas.h"
 #include "core/Scene.h"
 #include "render/ClippingNode.h"
 #include "render/NullRenderer.h"
@@ -374,10 +375,21 @@ int liveParticles(const std::vector<loom::RefPtr<loom::Node>>& effects) {
     return count;
 }
 
-// One frame of the play scene while 20 particle effects run. Every round shows 20 fresh effects
-// (outside the figures: BM_ShowTwentyEffects times that) and steps the 0.3 s in which their
-// bursts are busy; then they are taken away, so that always the same 20 run.
-void BM_FrameWithTwentyEffects(benchmark::State& state) {
+// A 720 x 1280 picture drawn by SDL's software renderer; null (the benchmark skipped) when SDL
+// cannot make one.
+std::unique_ptr<loom::SoftwareCanvas> softwareCanvas(benchmark::State& state) {
+    auto canvas = std::make_unique<loom::SoftwareCanvas>(720, 1280);
+    if (canvas->isValid()) return canvas;
+    state.SkipWithError("no software canvas");
+    return nullptr;
+}
+
+// One frame of the play scene while 20 particle effects run, drawn by `renderer` (the headless
+// backend's nothing when null). Every round shows 20 fresh effects (outside the figures:
+// BM_ShowTwentyEffects times that) and steps the 0.3 s in which their bursts are busy; then
+// they are taken away, so that always the same 20 run. A round whose middle frame has no
+// particle alive fails the benchmark: it would measure nothing.
+void runTwentyEffects(benchmark::State& state, loom::Renderer* renderer) {
     constexpr int kFramesPerRound = 18;
     constexpr int kSampledFrame = kFramesPerRound / 2;
     PlayScene scene;
@@ -386,6 +398,9 @@ void BM_FrameWithTwentyEffects(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
+    loom::Director& director = loom::Director::getInstance();
+    loom::Renderer* headless = director.getRenderer();
+    if (renderer) director.setRenderer(renderer);
     CandyManager& board = scene.board();
     std::vector<loom::RefPtr<loom::Node>> running;
     int frameInRound = kFramesPerRound;
@@ -403,17 +418,95 @@ void BM_FrameWithTwentyEffects(benchmark::State& state) {
                 break;
             }
         }
-        loom::Director::getInstance().step(kFrame);
+        director.step(kFrame);
         if (++frameInRound == kSampledFrame) {
             state.PauseTiming();
-            particles += liveParticles(running);
+            const int alive = liveParticles(running);
+            particles += alive;
             ++samples;
             state.ResumeTiming();
+            if (alive == 0) {
+                state.SkipWithError("the 20 effects had no particle alive in the middle of their round");
+                break;
+            }
         }
     }
+    director.setRenderer(headless);
     if (samples > 0) state.counters["particles_mid_round"] = static_cast<double>(particles) / static_cast<double>(samples);
 }
+
+void BM_FrameWithTwentyEffects(benchmark::State& state) { runTwentyEffects(state, nullptr); }
 BENCHMARK(BM_FrameWithTwentyEffects)->Unit(benchmark::kMicrosecond);
+
+// The same frames drawn by SDL's software renderer into a 720 x 1280 picture: what the effects
+// cost where there is no graphics card.
+void BM_FrameWithTwentyEffectsSoftware(benchmark::State& state) {
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
+    runTwentyEffects(state, &canvas->renderer());
+}
+BENCHMARK(BM_FrameWithTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
+
+// The drawing alone of the 20 effects in the middle of their round (frame 9 of 18, when most
+// particles are alive), by SDL's software renderer into a 720 x 1280 picture: each effect
+// visited where it stands in the scene, nothing else drawn, no update. `straight`: the quads
+// go straight into the canvas's surface, as the canvas and the software window draw them;
+// otherwise through SDL's triangles, as they were drawn before (the reference).
+void drawTwentyEffects(benchmark::State& state, bool straight) {
+    constexpr int kMiddleFrame = 9;
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
+    if (!straight) canvas->renderer().setSurface(nullptr);
+    PlayScene scene;
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    std::vector<loom::RefPtr<loom::Node>> effects = startTwentyEffects(scene.board());
+    if (effects.empty()) {
+        state.SkipWithError("the play scene did not show 20 particle effects");
+        return;
+    }
+    for (int i = 0; i < kMiddleFrame; ++i) loom::Director::getInstance().step(kFrame);
+    const int alive = liveParticles(effects);
+    if (alive == 0) {
+        state.SkipWithError("the 20 effects had no particle alive in the middle of their round");
+        return;
+    }
+    loom::SdlRenderer& renderer = canvas->renderer();
+    for (auto _ : state) {
+        renderer.beginFrame(loom::Color4B(0, 0, 0, 255));
+        for (const auto& effect : effects) effect->visit(renderer, effect->getParent()->getNodeToWorldTransform());
+        renderer.endFrame();
+    }
+    state.counters["particles"] = alive;
+}
+
+void BM_DrawTwentyEffectsSoftware(benchmark::State& state) { drawTwentyEffects(state, true); }
+BENCHMARK(BM_DrawTwentyEffectsSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTwentyEffectsSdlTriangles(benchmark::State& state) { drawTwentyEffects(state, false); }
+BENCHMARK(BM_DrawTwentyEffectsSdlTriangles)->Unit(benchmark::kMillisecond);
+
+// Whole frames of the board at rest drawn by the software renderer: the base of the frames
+// with effects above.
+void BM_IdlePlaySceneFrameSoftware(benchmark::State& state) {
+    std::unique_ptr<loom::SoftwareCanvas> canvas = softwareCanvas(state);
+    if (!canvas) return;
+    PlayScene scene;
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    loom::Director& director = loom::Director::getInstance();
+    loom::Renderer* headless = director.getRenderer();
+    director.setRenderer(&canvas->renderer());
+    for (auto _ : state) director.step(kFrame);
+    director.setRenderer(headless);
+}
+BENCHMARK(BM_IdlePlaySceneFrameSoftware)->Unit(benchmark::kMillisecond);
 
 // Showing the 20 effects of one cascade: copies of the loaded emitters, placed, coloured and
 // added (no file is read). The effects are taken away, and a frame stepped, outside the figures.

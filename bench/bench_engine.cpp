@@ -140,6 +140,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
             break;
         }
         director.step(HeadlessRunner::kFrameTime);
+        state.counters["pictures"] = static_cast<double>(TextureCache::getInstance().size());
     }
     director.reset();
     setLogSink(nullptr);

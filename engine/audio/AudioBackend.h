@@ -33,6 +33,12 @@ public:
     // True while music is started, not paused, not stopped and not run out.
     virtual bool isBackgroundMusicPlaying() const = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
+
+    // Called once a frame by the host with the time passed: a backend may release a device
+    // that has been silent for a while.
+    virtual void idle(float /*seconds*/) {}
+    // Why the device could not be opened when a sound first needed it; "" while it is fine.
+    virtual std::string deviceError() const { return {}; }
 };
 
 } // namespace loom

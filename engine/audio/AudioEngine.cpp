@@ -27,7 +27,7 @@ AudioEngine& AudioEngine::getInstance() {
 bool AudioEngine::useSdlMixer() {
     end();
     std::string error;
-    std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::open(&error);
+    std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::create(&error);
     if (!mixer) {
         log("AudioEngine: %s; playing without sound", error.c_str());
         useSilent();
@@ -63,6 +63,23 @@ AudioBackend& AudioEngine::backend() {
     return *_backend;
 }
 
+bool AudioEngine::fellSilent() {
+    if (!_usingMixer) return false;
+    const std::string error = _backend->deviceError();
+    if (error.empty()) return false;
+    log("AudioEngine: %s; playing without sound", error.c_str());
+    // The volumes chosen so far stay; only the device is given up.
+    const float effects = _effectsVolume, music = _musicVolume;
+    useSilent();
+    setEffectsVolume(effects);
+    setBackgroundMusicVolume(music);
+    return true;
+}
+
+void AudioEngine::idle(float seconds) {
+    if (_backend) _backend->idle(seconds);
+}
+
 std::optional<SoundFile> AudioEngine::find(const std::string& path) {
     std::string full = FileUtils::getInstance().fullPathForFilename(path);
     if (full.empty()) {
@@ -80,7 +97,11 @@ void AudioEngine::preloadEffect(const std::string& path) {
 
 AudioEngine::EffectId AudioEngine::playEffect(const std::string& path, bool loop) {
     auto file = find(path);
-    return file ? backend().playEffect(*file, loop) : 0;
+    if (!file) return 0;
+    EffectId id = backend().playEffect(*file, loop);
+    // The device opens at the first sound; when it cannot, the sound goes to the silence.
+    if (fellSilent()) id = backend().playEffect(*file, loop);
+    return id;
 }
 
 void AudioEngine::stopEffect(EffectId id) {
@@ -114,6 +135,7 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
         return;
     }
     backend().playBackgroundMusic(*file, loop);
+    if (fellSilent()) backend().playBackgroundMusic(*file, loop);
 }
 
 void AudioEngine::stopBackgroundMusic() { backend().stopBackgroundMusic(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The one door to sound. It finds files through FileUtils (a missing file gives one
 // log line and is skipped), clamps volumes, and hands the rest to a backend: SDL_mixer
-// when a device opens, otherwise silence. Without a choice it starts silent.
+// when a device opens, otherwise silence. Without a choice it starts silent. SDL_mixer
+// opens the device at the first sound and closes it after a silence; a device that
+// cannot be opened then gives one log line and the game goes on silent.
 #include "audio/AudioBackend.h"
 
 #include <memory>
@@ -22,8 +24,8 @@ public:
     AudioEngine& operator=(const AudioEngine&) = delete;
 
     // --- choosing the backend (each closes the previous one first) ---
-    // Tries the sound device; on any failure writes one log line and goes silent.
-    // True when SDL_mixer is in use.
+    // Readies SDL's audio driver (the device itself opens at the first sound); on any
+    // failure writes one log line and goes silent. True when SDL_mixer is in use.
     bool useSdlMixer();
     // Silence that records its calls (tests, --headless).
     SilentAudio& useSilent();
@@ -33,6 +35,9 @@ public:
     // Releases the device, every loaded sound and the music. Later calls start silent again.
     // The host calls it before SDL_Quit.
     void end();
+    // Called by the host once a frame with the time passed: lets the backend release a
+    // device that has been silent for a while.
+    void idle(float seconds);
 
     // --- effects ---
     void preloadEffect(const std::string& path);
@@ -60,6 +65,9 @@ private:
     AudioEngine() = default;
     ~AudioEngine() = default;
     AudioBackend& backend();
+    // When SDL_mixer could not open the device for a sound: one log line, and the silent
+    // backend (with the volumes so far) takes over. True when that happened just now.
+    bool fellSilent();
     // The file behind path, or nothing (one log line per missing path).
     std::optional<SoundFile> find(const std::string& path);
 

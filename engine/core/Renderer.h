@@ -5,6 +5,8 @@
 // the backends (platform/) implement it and the drawing nodes (render/) call it.
 #include "core/Geometry.h"
 
+#include <vector>
+
 namespace loom {
 
 // The render room's texture, named here only for the pointer a backend is handed.
@@ -32,6 +34,19 @@ public:
     // Draws indexed triangles; texture may be null for flat colour.
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, BlendMode blend) = 0;
+
+    // Draws quadCount quads of four vertices each, every quad a parallelogram (its fourth
+    // vertex is the second plus the third minus the first) of one colour (the first vertex's),
+    // as the triangles (0, 1, 2) and (2, 1, 3): many small pictures at once, as particles are.
+    // A backend may draw them faster than triangles; by default they are triangles.
+    virtual void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
+        if (!vertices || quadCount <= 0) return;
+        std::vector<int> indices;
+        indices.reserve(static_cast<size_t>(quadCount) * 6);
+        for (int q = 0; q < quadCount; ++q)
+            for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(q * 4 + k);
+        drawTriangles(texture, vertices, quadCount * 4, indices.data(), quadCount * 6, blend);
+    }
 
     // Clipping to axis-aligned rectangles in design units; pushes intersect with the current clip.
     virtual void pushClipRect(const Rect& rect) = 0;

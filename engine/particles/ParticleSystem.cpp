@@ -239,11 +239,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     const float opacity = _displayedOpacity / 255.0f;
 
     _vertices.clear();
-    _indices.clear();
     _vertices.reserve(_particles.size() * 4);
-    _indices.reserve(_particles.size() * 6);
     for (const Particle& p : _particles) {
-        if (p.size <= 0) continue;
+        // A particle too small or too faint to leave a mark is not drawn at all.
+        const uint8_t alpha = toByte(p.color.a * opacity);
+        if (p.size <= 0 || alpha == 0) continue;
         const Vec2 centre = drawnPosition(p, toNode);
         const float half = p.size / 2;
         // Spin is clockwise, as for every node.
@@ -251,17 +251,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         auto corner = [&](float x, float y) {
             return transform.apply(centre + Vec2(x * c + y * s, -x * s + y * c));
         };
-        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a * opacity));
-        const int base = static_cast<int>(_vertices.size());
+        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), alpha);
         _vertices.push_back({corner(-half, -half), color, Vec2(0, 1)});
         _vertices.push_back({corner(half, -half), color, Vec2(1, 1)});
         _vertices.push_back({corner(-half, half), color, Vec2(0, 0)});
         _vertices.push_back({corner(half, half), color, Vec2(1, 0)});
-        for (int k : {0, 1, 2, 2, 1, 3}) _indices.push_back(base + k);
     }
     if (_vertices.empty()) return;
-    renderer.drawTriangles(_texture.get(), _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                           static_cast<int>(_indices.size()), getBlendMode());
+    renderer.drawQuads(_texture.get(), _vertices.data(), static_cast<int>(_vertices.size() / 4), getBlendMode());
 }
 
 } // namespace loom

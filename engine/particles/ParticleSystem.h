@@ -1,6 +1,6 @@
 #pragma once
 // An emitter: a node that sends out particles and draws them as textured quads, one
-// draw call per emitter. It simulates in update() while it is in the running scene.
+// draw call (Renderer::drawQuads) per emitter. It simulates in update() while it is in the running scene.
 // Its randomness is its own (ParticleRandom), never the board's lrand48.
 #include "core/Node.h"
 #include "core/RefPtr.h"
@@ -169,8 +169,7 @@ private:
     float _elapsed = 0;
     float _emitCounter = 0;
 
-    std::vector<Vertex> _vertices;  // scratch for draw()
-    std::vector<int> _indices;
+    std::vector<Vertex> _vertices;  // scratch for draw(): four a particle
 };
 
 } // namespace loom

@@ -9,6 +9,7 @@ public:
     void beginFrame(Color4B) override {}
     void endFrame() override {}
     void drawTriangles(Texture*, const Vertex*, int, const int*, int, BlendMode) override { ++_drawCalls; }
+    void drawQuads(Texture*, const Vertex*, int, BlendMode) override { ++_drawCalls; }
     void pushClipRect(const Rect&) override {}
     void popClipRect() override {}
     bool beginTarget(Texture*, Color4B, bool) override { return false; }

@@ -24,8 +24,18 @@ void RectClipRenderer::endFrame() {
 
 void RectClipRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                      int indexCount, BlendMode blend) {
+    drawUnderRects(vertices, vertexCount,
+                   [&] { _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend); });
+}
+
+void RectClipRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
+    drawUnderRects(vertices, quadCount * 4, [&] { _inner.drawQuads(texture, vertices, quadCount, blend); });
+}
+
+template <typename Draw>
+void RectClipRenderer::drawUnderRects(const Vertex* vertices, int vertexCount, const Draw& draw) {
     if (_targetDepth > 0 || !vertices || vertexCount <= 0) {
-        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+        draw();
         return;
     }
     float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
@@ -44,18 +54,17 @@ void RectClipRenderer::drawTriangles(Texture* texture, const Vertex* vertices, i
     if (first != kNone) {
         const Rect& r = _rects[first];
         if (r.minX() < x0 && r.maxX() > x1 && r.minY() < y0 && r.maxY() > y1) {
-            _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+            draw();
             return;
         }
     }
     // The rectangle already pushed first: a draw across two then ends on the other one.
     auto touches = [&](const Rect& r) { return r.minX() < x1 && r.maxX() > x0 && r.minY() < y1 && r.maxY() > y0; };
-    if (first != kNone && touches(_rects[first]))
-        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+    if (first != kNone && touches(_rects[first])) draw();
     for (size_t i = 0; i < _rects.size(); ++i) {
         if (i == first || !touches(_rects[i])) continue;
         use(i);
-        _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
+        draw();
     }
 }
 

@@ -24,6 +24,7 @@ public:
     void endFrame() override;
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) override;
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
@@ -33,6 +34,9 @@ public:
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
+    // Calls draw under each of our rectangles the vertices may show in.
+    template <typename Draw>
+    void drawUnderRects(const Vertex* vertices, int vertexCount, const Draw& draw);
     // Leaves rectangle i (alone of ours) pushed on the inner renderer.
     void use(size_t i);
     // Takes our rectangle off the inner renderer's clip stack.

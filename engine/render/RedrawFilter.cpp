@@ -79,7 +79,7 @@ std::optional<Rect> RedrawFilter::damageBetween(const Record& shown, const Recor
             was.firstIndex != now.firstIndex || was.indexCount != now.indexCount || was.indexed != now.indexed ||
             !(was.clip == now.clip))
             return std::nullopt;
-        if (now.kind != OpKind::Draw) continue;
+        if (now.kind == OpKind::Push || now.kind == OpKind::Pop) continue;
         if (was.textureVersion == now.textureVersion &&
             sameRange(shown.vertices, current.vertices, now.firstVertex, now.vertexCount) &&
             sameRange(shown.indices, current.indices, now.firstIndex, now.indexCount))
@@ -168,21 +168,36 @@ void RedrawFilter::drawTriangles(Texture* texture, const Vertex* vertices, int v
     }
     // Calls that draw nothing are left out of the record.
     if (!vertices || vertexCount <= 0 || (indices && indexCount <= 0)) return;
+    Op& op = recordDraw(OpKind::Draw, texture, vertices, vertexCount, blend);
+    op.firstIndex = static_cast<int>(_current.indices.size());
+    op.indexCount = indexCount;
+    op.indexed = indices != nullptr;
+    if (indices) _current.indices.insert(_current.indices.end(), indices, indices + indexCount);
+}
+
+void RedrawFilter::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
+    if (!_inFrame || _through || _targetDepth > 0) {
+        _inner.drawQuads(texture, vertices, quadCount, blend);
+        return;
+    }
+    if (!vertices || quadCount <= 0) return;
+    recordDraw(OpKind::Quads, texture, vertices, quadCount * 4, blend);
+}
+
+RedrawFilter::Op& RedrawFilter::recordDraw(OpKind kind, Texture* texture, const Vertex* vertices, int vertexCount,
+                                           BlendMode blend) {
     Op op;
-    op.kind = OpKind::Draw;
+    op.kind = kind;
     op.blend = blend;
     op.texture = texture;
     op.textureId = textureId(texture);
     op.textureVersion = texture ? texture->getPixelsVersion() : 0;
     op.firstVertex = static_cast<int>(_current.vertices.size());
     op.vertexCount = vertexCount;
-    op.firstIndex = static_cast<int>(_current.indices.size());
-    op.indexCount = indexCount;
-    op.indexed = indices != nullptr;
     _current.vertices.insert(_current.vertices.end(), vertices, vertices + vertexCount);
-    if (indices) _current.indices.insert(_current.indices.end(), indices, indices + indexCount);
-    _current.ops.push_back(op);
     if (texture) _held.emplace_back(texture);
+    _current.ops.push_back(op);
+    return _current.ops.back();
 }
 
 void RedrawFilter::pushClipRect(const Rect& rect) {
@@ -236,6 +251,9 @@ void RedrawFilter::replay(const Record& record, const std::optional<Rect>& damag
         case OpKind::Draw:
             _inner.drawTriangles(op.texture, record.vertices.data() + op.firstVertex, op.vertexCount,
                                  op.indexed ? record.indices.data() + op.firstIndex : nullptr, op.indexCount, op.blend);
+            break;
+        case OpKind::Quads:
+            _inner.drawQuads(op.texture, record.vertices.data() + op.firstVertex, op.vertexCount / 4, op.blend);
             break;
         }
     }

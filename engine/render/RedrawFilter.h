@@ -46,6 +46,7 @@ public:
     void endFrame() override;
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) override;
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
@@ -56,7 +57,7 @@ public:
     void forgetTexture(Texture* texture) { _marked.erase(texture); }
 
 private:
-    enum class OpKind : uint8_t { Draw, Push, Pop };
+    enum class OpKind : uint8_t { Draw, Quads, Push, Pop };
     // One call of a frame; vertices and indices are ranges of the record's arrays.
     struct Op {
         OpKind kind = OpKind::Draw;
@@ -82,6 +83,8 @@ private:
     // Who a texture is for this filter: a number no other texture had while the filter lived.
     uint64_t textureId(Texture* texture);
     // Plays the record into the renderer (the frame begun) and draws the rest of the frame straight.
+    // Appends a draw of these vertices to the frame's record; the caller adds what else it needs.
+    Op& recordDraw(OpKind kind, Texture* texture, const Vertex* vertices, int vertexCount, BlendMode blend);
     void startDrawingThrough();
     // The frame's picture from the one on show: the frame begun in full or in part.
     void replay(const Record& record, const std::optional<Rect>& damage = std::nullopt);

@@ -14,12 +14,22 @@ struct BrokenDevice {
     const char* name;
     const char* driver;
     const char* diskFile;  // for the disk driver: where it would write
+    // An unknown driver is refused at start; a device is opened (and fails) at the first sound.
+    bool failsAtStart;
 };
 
 const BrokenDevice kBrokenDevices[] = {
-    {"UnknownDriver", "no-such-driver", nullptr},
-    {"DeviceThatCannotOpen", "disk", "/nonexistent-folder/sugarloom-audio.raw"},
+    {"UnknownDriver", "no-such-driver", nullptr, true},
+    {"DeviceThatCannotOpen", "disk", "/nonexistent-folder/sugarloom-audio.raw", false},
 };
+
+// The recorded plays, without the volumes handed over at the fallback.
+std::vector<std::string> plays(const SilentAudio& silent) {
+    std::vector<std::string> out;
+    for (const std::string& call : silent.calls())
+        if (call.starts_with("play")) out.push_back(call);
+    return out;
+}
 
 class DeviceFallback : public AudioFixture, public ::testing::WithParamInterface<BrokenDevice> {};
 
@@ -29,17 +39,20 @@ TEST_P(DeviceFallback, FallsBackToSilenceWithOneLogLine) {
     if (d.diskFile) setenv("SDL_DISKAUDIOFILE", d.diskFile, 1);
     auto& audio = AudioEngine::getInstance();
 
-    EXPECT_FALSE(audio.useSdlMixer());
+    EXPECT_EQ(audio.useSdlMixer(), !d.failsAtStart);
+    EXPECT_EQ(logLines.size(), d.failsAtStart ? 1u : 0u);
+    audio.setEffectsVolume(0.25f);
+
+    // The game goes on as before, and the recorder sees it, the first sound included.
+    EXPECT_NE(audio.playEffect("tick.wav"), 0u);
     EXPECT_EQ(logLines.size(), 1u);
     EXPECT_FALSE(audio.isUsingSdlMixer());
     ASSERT_NE(audio.silent(), nullptr);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a failed open must not leave the audio subsystem up";
-
-    // The game goes on as before, and the recorder sees it.
-    EXPECT_NE(audio.playEffect("tick.wav"), 0u);
+    EXPECT_EQ(audio.getEffectsVolume(), 0.25f) << "the volume chosen stays";
     audio.playBackgroundMusic("tune.wav");
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    EXPECT_EQ(audio.silent()->calls().size(), 2u);
+    EXPECT_EQ(plays(*audio.silent()).size(), 2u);
     EXPECT_EQ(logLines.size(), 1u);
 }
 

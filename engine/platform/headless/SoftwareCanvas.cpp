@@ -16,6 +16,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, Size designSize) : _width(
     if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) log("SoftwareCanvas: cannot make a %d x %d canvas: %s", width, height, SDL_GetError());
     _loomRenderer = std::make_unique<SdlRenderer>(_renderer, designSize);
+    if (_renderer) _loomRenderer->setSurface(_surface);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

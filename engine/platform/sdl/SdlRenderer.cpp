@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/sdl/DesignMapping.h"
+#include "platform/sdl/SurfaceQuads.h"
 #include "render/Texture.h"
 
 #include <algorithm>
@@ -183,7 +184,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
     SDL_RendererInfo info;
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    _window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    // SDL's software renderer on a window draws into the window's surface.
+    if (_software) _window = SDL_RenderGetWindow(renderer);
     refreshOutputSize();
 }
 
@@ -275,6 +277,8 @@ SDL_Rect SdlRenderer::toPixels(const Rect& rect) const {
 void SdlRenderer::beginFrame(Color4B clear) {
     flush();
     refreshOutputSize();
+    // A window's surface is made anew when the window changes size.
+    if (_window) _surface = SDL_GetWindowSurface(_window);
     _geometryCalls = 0;
     _clips.clear();
     _damage.reset();
@@ -379,6 +383,47 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         }
         queueTriangle(t[0], t[1], t[2], 0);
     }
+}
+
+void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
+    const bool direct = _software && _surface && _targets.empty() && texture && !texture->isRenderTarget() &&
+                        SurfaceQuads::canDrawInto(_surface) &&
+                        texture->getPixels().size() ==
+                            static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
+    if (!direct) {
+        Renderer::drawQuads(texture, vertices, quadCount, blend);
+        return;
+    }
+    if (!vertices || quadCount <= 0 || clippedAway()) return;
+    // What SDL has queued lies under the quads.
+    flush();
+    SDL_RenderFlush(_renderer);
+    SDL_Rect clip{0, 0, _surface->w, _surface->h};
+    if (isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        SDL_IntersectRect(&clip, &picture, &clip);
+    }
+    if (const std::optional<Rect> inside = effectiveClip()) {
+        const SDL_Rect r = toPixels(*inside);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return;
+    }
+    SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
+    // Looked at each time (particle pictures are small): white pictures blend faster.
+    constexpr int kLookedAtTexels = 64 * 64;
+    if (picture.width * picture.height <= kLookedAtTexels)
+        picture.white = SurfaceQuads::isWhite(picture.rgba, picture.width, picture.height);
+    const Vec2 s = scale();
+    const Vec2 o = offset();
+    auto toPixel = [&](Vec2 p) { return Vec2(o.x + p.x * s.x, o.y + (_designSize.height - p.y) * s.y); };
+    const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
+    if (SDL_MUSTLOCK(_surface) && !locked) return;
+    for (int q = 0; q < quadCount; ++q) {
+        const Vertex* v = vertices + q * 4;
+        const Vec2 corners[3] = {toPixel(v[0].pos), toPixel(v[1].pos), toPixel(v[2].pos)};
+        const Vec2 uv[3] = {v[0].uv, v[1].uv, v[2].uv};
+        SurfaceQuads::draw(_surface, clip, picture, corners, uv, v[0].color, blend);
+    }
+    if (locked) SDL_UnlockSurface(_surface);
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {

@@ -35,11 +35,18 @@ public:
     }
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
+    // The surface a software renderer draws into, when its owner knows it (a software renderer
+    // on a window finds its window's surface itself at every frame); quads go straight into it.
+    // Null draws them through SDL.
+    void setSurface(SDL_Surface* surface) { _surface = surface; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    // Over SDL's software renderer with its surface known (setSurface) and no render target
+    // bound, the quads are drawn straight into the surface (SurfaceQuads); else as triangles.
+    void drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) override;
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
@@ -98,7 +105,8 @@ private:
     int _outputW = 0, _outputH = 0;
     Rect _viewport;  // the picture on the output, in pixels
     bool _software = false;
-    SDL_Window* _window = nullptr;  // the window shown, if the output is one
+    SDL_Window* _window = nullptr;    // the software renderer's window, if it has one
+    SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
     int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
     std::optional<Rect> _damage;    // this frame redraws only this (design units)
     std::optional<SDL_Rect> _partial;  // ... these pixels

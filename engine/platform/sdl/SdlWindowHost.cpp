@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindowHost.h"
 
+#include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/Log.h"
 #include "input/KeyboardDispatcher.h"
@@ -233,6 +234,13 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
     FramePacer pacer;
     pacer.restart(secondsNow(), frameInterval());
     bool wasAnimating = true;
+    // The sound device is closed after a silence, in the background too.
+    double lastAudioIdle = secondsNow();
+    auto audioIdle = [&lastAudioIdle] {
+        const double now = secondsNow();
+        AudioEngine::getInstance().idle(static_cast<float>(now - lastAudioIdle));
+        lastAudioIdle = now;
+    };
 
     while (!_quit && !director.isEnding() && (plan.frames == 0 || result.framesRun < plan.frames)) {
         SDL_Event event;
@@ -240,6 +248,7 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
             // In the background: no frames, only events (a quarter-second timeout so that a
             // director asked to end from elsewhere is noticed).
             if (SDL_WaitEventTimeout(&event, 250)) handleEvent(event);
+            audioIdle();
             wasAnimating = false;
             continue;
         }
@@ -266,6 +275,7 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
             if (frame == plan.captureFrame()) result.screenshotSaved = written.front();
         }
         result.framesRun = frame;
+        audioIdle();
         if (_hooks.afterFrame && !_hooks.afterFrame(frame)) break;
     }
     logPicturesNotReached(plan, result.framesRun, "SdlWindowHost");

@@ -1,0 +1,404 @@
+#include "platform/sdl/SurfaceQuads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace loom {
+
+namespace {
+
+// The smallest int not below v, for v well inside the int's range.
+inline int ceilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
+
+// One channel's place in a pixel.
+struct Channel {
+    int shift;
+    bool present;
+};
+
+Channel channel(Uint32 mask) {
+    if (mask == 0) return {0, false};
+    return {__builtin_ctz(mask), true};
+}
+
+// a * b / 255, rounded, for bytes.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The pixels of one row run: `count` pixels from `out`, the texel coordinates in 16.16 fixed
+// point starting at (u, v) and stepping by (du, dv) a pixel.
+struct Run {
+    uint32_t* out;
+    int count;
+    int32_t u, v, du, dv;
+    // Pixels after the run that are still in the surface's row: a group of four that ends
+    // past the run may touch them, and gives them back unchanged.
+    int slack = 0;
+};
+
+struct Layout {
+    int r, g, b, a;  // channel shifts
+    bool hasAlpha;
+};
+
+template <BlendMode Mode>
+void blendRun(const Run& run, const SurfaceQuads::Picture& picture, const Layout& l, Color4B color) {
+    const uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
+    const int maxU = picture.width - 1, maxV = picture.height - 1;
+    const auto* texels = reinterpret_cast<const uint8_t*>(picture.rgba);
+    int32_t u = run.u, v = run.v;
+    for (int k = 0; k < run.count; ++k, u += run.du, v += run.dv) {
+        const int tu = std::clamp(u >> 16, 0, maxU), tv = std::clamp(v >> 16, 0, maxV);
+        const uint8_t* texel = texels + (static_cast<size_t>(tv) * static_cast<size_t>(picture.width) + static_cast<size_t>(tu)) * 4;
+        const uint32_t sa = mul255(texel[3], ca);
+        if (Mode != BlendMode::None && sa == 0) continue;
+        const uint32_t sr = mul255(texel[0], cr), sg = mul255(texel[1], cg), sb = mul255(texel[2], cb);
+        uint32_t& pixel = run.out[k];
+        const uint32_t d = pixel;
+        const uint32_t dr = (d >> l.r) & 0xffu, dg = (d >> l.g) & 0xffu, db = (d >> l.b) & 0xffu;
+        uint32_t nr, ng, nb, na = 0xffu;
+        if constexpr (Mode == BlendMode::Alpha) {
+            const uint32_t keep = 255 - sa;
+            nr = mul255(sr, sa) + mul255(dr, keep);
+            ng = mul255(sg, sa) + mul255(dg, keep);
+            nb = mul255(sb, sa) + mul255(db, keep);
+            if (l.hasAlpha) na = sa + mul255((d >> l.a) & 0xffu, keep);
+        } else if constexpr (Mode == BlendMode::Additive) {
+            nr = std::min(255u, dr + mul255(sr, sa));
+            ng = std::min(255u, dg + mul255(sg, sa));
+            nb = std::min(255u, db + mul255(sb, sa));
+            if (l.hasAlpha) na = (d >> l.a) & 0xffu;
+        } else {
+            nr = sr;
+            ng = sg;
+            nb = sb;
+            na = sa;
+        }
+        uint32_t out = (nr << l.r) | (ng << l.g) | (nb << l.b);
+        if (l.hasAlpha) out |= std::min(na, 255u) << l.a;
+        pixel = out;
+    }
+}
+
+// Pictures that are white wherever they show (particles' usually are): only their alpha
+// counts, and a pixel blends as two lanes of two channels each (red and blue, green and alpha
+// in whichever order the surface keeps them) with two multiplications.
+constexpr uint32_t kLanes = 0x00ff00ffu;
+
+// x / 255 for each 16-bit lane of x (each lane below 255 * 256), rounded.
+inline uint32_t lanesDiv255(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// True when every texel coordinate of the run lies inside the picture (they change linearly,
+// so its ends tell), and the run may be read without clamping.
+bool runInside(const Run& run, const SurfaceQuads::Picture& picture) {
+    const int64_t last = run.count - 1;
+    const int64_t u0 = run.u, u1 = run.u + last * run.du, v0 = run.v, v1 = run.v + last * run.dv;
+    const int64_t w = int64_t{picture.width} << 16, h = int64_t{picture.height} << 16;
+    return std::min(u0, u1) >= 0 && std::max(u0, u1) < w && std::min(v0, v1) >= 0 && std::max(v0, v1) < h;
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time with 16-bit lanes, for runs inside the picture; returns how many
+// pixels it drew (a multiple of four), the rest are left to the plain loop. A run along one
+// row of texels (a quad that is not turned) reads that row alone.
+template <BlendMode Mode, bool OneTexelRow>
+int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha) {
+    const size_t stride = static_cast<size_t>(picture.width) * 4;
+    const uint8_t* alphas = picture.rgba + 3;
+    if constexpr (OneTexelRow) alphas += static_cast<size_t>(run.v >> 16) * stride;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alphaScale = _mm_set1_epi16(static_cast<short>(sourceAlpha));
+    // The source colour twice, as 16-bit lanes.
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+    // (x + 128) / 255 for lanes below 65408: one high multiplication.
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(257));
+    auto div255 = [&](__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, half), by255); };
+    // Kept in locals: the pixels written could otherwise be taken to change the run.
+    int32_t u = run.u, v = run.v;
+    const int32_t du = run.du, dv = run.dv;
+    uint32_t* const pixels = run.out;
+    const int count = run.count;
+    auto texel = [&]() -> uint32_t {
+        size_t at = static_cast<size_t>(u >> 16) * 4;
+        if constexpr (!OneTexelRow) at += static_cast<size_t>(v >> 16) * stride;
+        u += du;
+        if constexpr (!OneTexelRow) v += dv;
+        return alphas[at];
+    };
+    const int reach = count + std::min(run.slack, 3);
+    int k = 0;
+    for (; k + 4 <= reach; k += 4) {
+        // Past the run's end the alpha is 0, which leaves a pixel exactly as it was.
+        const int left = count - k;
+        const uint32_t a0 = texel(), a1 = left > 1 ? texel() : 0, a2 = left > 2 ? texel() : 0, a3 = left > 3 ? texel() : 0;
+        const uint32_t packed = a0 | (a1 << 8) | (a2 << 16) | (a3 << 24);
+        if (packed == 0) continue;
+        // sa for the four pixels, then each spread over its pixel's four channels.
+        const __m128i sa = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(packed)), zero), alphaScale));
+        const __m128i pairs = _mm_unpacklo_epi16(sa, sa);
+        const __m128i sa01 = _mm_unpacklo_epi32(pairs, pairs), sa23 = _mm_unpackhi_epi32(pairs, pairs);
+        auto* out = reinterpret_cast<__m128i*>(pixels + k);
+        const __m128i d = _mm_loadu_si128(out);
+        if constexpr (Mode == BlendMode::Alpha) {
+            const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+            const __m128i r01 = div255(_mm_add_epi16(_mm_mullo_epi16(src, sa01), _mm_mullo_epi16(d01, _mm_sub_epi16(full, sa01))));
+            const __m128i r23 = div255(_mm_add_epi16(_mm_mullo_epi16(src, sa23), _mm_mullo_epi16(d23, _mm_sub_epi16(full, sa23))));
+            _mm_storeu_si128(out, _mm_packus_epi16(r01, r23));
+        } else {
+            const __m128i r01 = div255(_mm_mullo_epi16(src, sa01)), r23 = div255(_mm_mullo_epi16(src, sa23));
+            _mm_storeu_si128(out, _mm_adds_epu8(d, _mm_packus_epi16(r01, r23)));
+        }
+    }
+    return std::min(k, count);
+}
+#endif
+
+#if defined(__x86_64__)
+// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
+#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half16), by255)
+
+// Eight pixels at a time where the processor has AVX2 (checked at run time): the texels'
+// alphas gathered in one instruction and clamped to the picture in the lanes, the blending as
+// in the four-pixel loop. Draws the whole run.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
+                                                      uint32_t source, uint32_t sourceAlpha) {
+    const int count = run.count;
+    const int reach = count + std::min(run.slack, 7);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.dv)));
+    const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
+    const __m256i width = _mm256_set1_epi32(picture.width);
+    const __m256i maxU = _mm256_set1_epi32(picture.width - 1), maxV = _mm256_set1_epi32(picture.height - 1);
+    const auto* texels = reinterpret_cast<const int*>(picture.rgba);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i half16 = _mm256_set1_epi16(128);
+    const __m256i by255 = _mm256_set1_epi16(static_cast<short>(257));
+    const __m256i alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
+    const __m256i half32 = _mm256_set1_epi32(128), by255x32 = _mm256_set1_epi32(257);
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), zero);
+    int k = 0;
+    for (; k + 8 <= reach; k += 8) {
+        // Lanes past the run's end read nothing and have alpha 0: their pixels stay as they were.
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
+        // Clamped to the picture: the ends of a run may fall a rounding step outside it.
+        const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
+        const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
+        const __m256i gathered = _mm256_mask_i32gather_epi32(zero, texels, at, live, 4);
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
+        const __m256i a = _mm256_srli_epi32(gathered, 24);
+        if (_mm256_testz_si256(a, a)) continue;
+        // sa = a * alpha / 255 in 32-bit lanes, then each pixel's over its four channels.
+        const __m256i sa = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, alphaScale), half32), by255x32), 16);
+        const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+        const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+        auto* out = reinterpret_cast<__m256i*>(run.out + k);
+        const __m256i d = _mm256_loadu_si256(out);
+        if constexpr (Mode == BlendMode::Alpha) {
+            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, saLo))));
+            const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, saHi))));
+            _mm256_storeu_si256(out, _mm256_packus_epi16(rLo, rHi));
+        } else {
+            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saHi));
+            _mm256_storeu_si256(out, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+        }
+    }
+    return std::min(k, count);
+}
+
+#undef LOOM_DIVIDE_255_AVX2
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// `inside`: the run is known to lie inside the picture (else it is looked at).
+template <BlendMode Mode>
+void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha,
+                   bool inside) {
+    const int maxU = picture.width - 1, maxV = picture.height - 1;
+    const uint8_t* alphas = picture.rgba + 3;
+    const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
+    int k = 0;
+#if defined(__SSE2__)
+#if defined(__x86_64__)
+    if (hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
+#endif
+    if (k == 0 && (inside || runInside(run, picture))) {
+        k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
+                        : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
+    }
+#endif
+    int32_t u = run.u + k * run.du, v = run.v + k * run.dv;
+    for (; k < run.count; ++k, u += run.du, v += run.dv) {
+        const int tu = std::clamp(u >> 16, 0, maxU), tv = std::clamp(v >> 16, 0, maxV);
+        const uint32_t sa = mul255(alphas[(static_cast<size_t>(tv) * static_cast<size_t>(picture.width) + static_cast<size_t>(tu)) * 4], sourceAlpha);
+        if (sa == 0) continue;
+        uint32_t& pixel = run.out[k];
+        const uint32_t d = pixel;
+        const uint32_t dLo = d & kLanes, dHi = (d >> 8) & kLanes;
+        if constexpr (Mode == BlendMode::Alpha) {
+            const uint32_t keep = 255 - sa;
+            pixel = lanesDiv255(srcLo * sa + dLo * keep) | (lanesDiv255(srcHi * sa + dHi * keep) << 8);
+        } else {
+            // Added and held at 255 in each lane; the surface's own alpha stays (the source has none).
+            uint32_t lo = dLo + lanesDiv255(srcLo * sa), hi = dHi + lanesDiv255(srcHi * sa);
+            lo |= ((lo & 0x01000100u) >> 8) * 0xffu;
+            hi |= ((hi & 0x01000100u) >> 8) * 0xffu;
+            pixel = (lo & kLanes) | ((hi & kLanes) << 8);
+        }
+    }
+}
+
+} // namespace
+
+bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels || surface->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat* f = surface->format;
+    auto byteMask = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u || m == 0xff000000u; };
+    return byteMask(f->Rmask) && byteMask(f->Gmask) && byteMask(f->Bmask) && (f->Amask == 0 || byteMask(f->Amask));
+}
+
+bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
+    const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    for (size_t i = 0; i < texels; ++i, rgba += 4)
+        if (rgba[3] != 0 && (rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255)) return false;
+    return true;
+}
+
+void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
+                        const Vec2 uv[3], Color4B color, BlendMode blend) {
+    if (color.a == 0 && blend != BlendMode::None) return;
+    if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return;
+    // The quad as an affine map of the unit square: p = c0 + s * (c1 - c0) + t * (c2 - c0).
+    const Vec2 c0 = corners[0];
+    const Vec2 eu(corners[1].x - c0.x, corners[1].y - c0.y), ev(corners[2].x - c0.x, corners[2].y - c0.y);
+    const float det = eu.x * ev.y - eu.y * ev.x;
+    if (std::fabs(det) < 1e-6f) return;
+    // The pixels whose centres the quad may cover, within the clip.
+    const Vec2 all[4] = {c0, corners[1], corners[2], Vec2(corners[1].x + ev.x, corners[1].y + ev.y)};
+    float minX = c0.x, maxX = c0.x, minY = c0.y, maxY = c0.y;
+    for (const Vec2& c : all) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const int x0 = std::max(clip.x, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX - 0.5f)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // s and t change by these for a step of one pixel in x or y.
+    const float dsdx = ev.y / det, dsdy = -ev.x / det;
+    const float dtdx = -eu.y / det, dtdy = eu.x / det;
+    // Texel coordinates as s and t change.
+    const float tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
+    const float u0 = uv[0].x * tw, v0 = uv[0].y * th;
+    const float dus = (uv[1].x - uv[0].x) * tw, dvs = (uv[1].y - uv[0].y) * th;
+    const float dut = (uv[2].x - uv[0].x) * tw, dvt = (uv[2].y - uv[0].y) * th;
+
+    const SDL_PixelFormat* f = surface->format;
+    const Channel r = channel(f->Rmask), g = channel(f->Gmask), b = channel(f->Bmask), a = channel(f->Amask);
+    const Layout layout{r.shift, g.shift, b.shift, a.shift, a.present};
+    // For a white picture, the quad's colour in the surface's layout: opaque for blending (the
+    // alpha lane then comes out as sa + da * (1 - sa)), without alpha for adding.
+    const bool whiteSource = picture.white;
+    uint32_t source = (uint32_t{color.r} << r.shift) | (uint32_t{color.g} << g.shift) | (uint32_t{color.b} << b.shift);
+    if (a.present && blend == BlendMode::Alpha) source |= 0xffu << a.shift;
+    auto* rows = static_cast<uint8_t*>(surface->pixels);
+    constexpr float kFixed = 65536.0f;
+    const float inverseDsdx = dsdx != 0 ? 1 / dsdx : 0, inverseDtdx = dtdx != 0 ? 1 / dtdx : 0;
+    // Texel coordinates a pixel step in x.
+    const float dudx = dsdx * dus + dtdx * dut, dvdx = dsdx * dvs + dtdx * dvt;
+
+    auto drawRun = [&](const Run& run, bool inside) {
+        if (whiteSource && blend == BlendMode::Alpha) {
+            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside);
+            return;
+        }
+        if (whiteSource && blend == BlendMode::Additive) {
+            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside);
+            return;
+        }
+        switch (blend) {
+        case BlendMode::Alpha: blendRun<BlendMode::Alpha>(run, picture, layout, color); break;
+        case BlendMode::Additive: blendRun<BlendMode::Additive>(run, picture, layout, color); break;
+        case BlendMode::None: blendRun<BlendMode::None>(run, picture, layout, color); break;
+        }
+    };
+    // The run of row y from pixel x0 to x0 + count, with s and t at its first pixel's centre.
+    auto runAt = [&](int y, int first, int count, float sf, float tf) {
+        Run run;
+        run.out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x0 + first;
+        run.count = count;
+        run.u = static_cast<int32_t>((u0 + sf * dus + tf * dut) * kFixed);
+        run.v = static_cast<int32_t>((v0 + sf * dvs + tf * dvt) * kFixed);
+        run.du = static_cast<int32_t>(dudx * kFixed);
+        run.dv = static_cast<int32_t>(dvdx * kFixed);
+        run.slack = surface->w - (x0 + first + count);
+        return run;
+    };
+
+    if (eu.y == 0 && ev.x == 0) {
+        // A quad that is not turned covers every pixel of its box, and each row runs the same
+        // way; where the corner runs lie inside the picture, all do.
+        const float sf = (static_cast<float>(x0) + 0.5f - c0.x) * dsdx;
+        auto rowRun = [&](int y) { return runAt(y, 0, x1 - x0, sf, (static_cast<float>(y) + 0.5f - c0.y) * dtdy); };
+        const bool inside = runInside(rowRun(y0), picture) && runInside(rowRun(y1 - 1), picture);
+        for (int y = y0; y < y1; ++y) drawRun(rowRun(y), inside);
+        return;
+    }
+
+    for (int y = y0; y < y1; ++y) {
+        // s and t at the centre of pixel (x0, y).
+        const float px = static_cast<float>(x0) + 0.5f - c0.x, py = static_cast<float>(y) + 0.5f - c0.y;
+        const float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
+        // The run of this row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
+        int first = 0, last = x1 - x0;
+        auto narrow = [&](float start, float step, float inverse) {
+            if (step == 0) {
+                if (start < 0 || start >= 1) last = first;
+                return;
+            }
+            // Bounded, so that a step close to zero cannot overflow the int.
+            const float bound = static_cast<float>(last + 1);
+            float k0 = std::clamp(-start * inverse, -bound, bound), k1 = std::clamp((1 - start) * inverse, -bound, bound);
+            if (k0 > k1) std::swap(k0, k1);
+            first = std::max(first, ceilToInt(k0));
+            last = std::min(last, ceilToInt(k1));
+        };
+        narrow(s, dsdx, inverseDsdx);
+        narrow(t, dtdx, inverseDtdx);
+        if (first >= last) continue;
+        drawRun(runAt(y, first, last - first, s + static_cast<float>(first) * dsdx, t + static_cast<float>(first) * dtdx),
+                false);
+    }
+}
+
+} // namespace loom

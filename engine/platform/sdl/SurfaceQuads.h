@@ -1,0 +1,39 @@
+#pragma once
+// Draws textured quads of one colour each (particles) straight into a 32-bit SDL surface, for
+// SDL's software renderer: SDL draws each such quad through a temporary surface per triangle,
+// which costs tens of microseconds a quad; here a quad costs about as much as its pixels.
+// A quad is given by three of its corners in the surface's pixels (y down), as
+// Renderer::drawQuads orders them: the fourth is corner 1 + corner 2 - corner 0 (a square
+// turned, scaled and moved, as every particle is). A pixel is covered when its centre is
+// inside; its texel is taken nearest, as SDL's own triangles take it, multiplied by the quad's
+// colour and blended like SDL's blend modes.
+#include "core/Geometry.h"
+#include "core/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace loom {
+
+class SurfaceQuads {
+public:
+    struct Picture {
+        const uint8_t* rgba;  // rows top first, 4 bytes a texel
+        int width, height;
+        bool white = false;   // every texel that shows is white (isWhite)
+    };
+
+    // True when every texel of the picture with some alpha is pure white.
+    static bool isWhite(const uint8_t* rgba, int width, int height);
+
+    // True for the surfaces it can draw into: 32 bits a pixel, 8 bits a channel.
+    static bool canDrawInto(const SDL_Surface* surface);
+
+    // Draws one quad into the surface, within clip (pixels).
+    static void draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
+                     const Vec2 uv[3], Color4B color, BlendMode blend);
+};
+
+} // namespace loom

@@ -1,0 +1,119 @@
+// Quads (particles) drawn straight into the software canvas: where they land, how they are
+// clipped and turned, and how their colour blends; and that the same quads drawn as SDL's
+// triangles (a renderer that does not know its surface) look alike.
+#include "RenderTestSupport.h"
+
+#include "platform/headless/SoftwareCanvas.h"
+#include "render/Texture.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace loom;
+using namespace loom::test;
+
+namespace {
+
+class DrawQuadsTest : public RenderTest {};
+
+const Color4B kBlack(0, 0, 0, 255);
+
+// A picture of side n, all one colour.
+Texture* flatPicture(int n, Color4B c) { return Picture(n, n, c).texture(); }
+
+// A square of side `side` around `centre` (design units), turned by `degrees`, as an emitter
+// gives its particles.
+std::vector<Vertex> square(Vec2 centre, float side, float degrees, Color4B color) {
+    const float h = side / 2, c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    auto corner = [&](float x, float y) { return Vec2(centre.x + x * c + y * s, centre.y - x * s + y * c); };
+    return {{corner(-h, -h), color, Vec2(0, 1)},
+            {corner(h, -h), color, Vec2(1, 1)},
+            {corner(-h, h), color, Vec2(0, 0)},
+            {corner(h, h), color, Vec2(1, 0)}};
+}
+
+struct QuadCase {
+    const char* name;
+    Color4B picture;
+    Color4B color;
+    BlendMode blend;
+    int times;        // drawn this many times over each other
+    Color4B expected;  // at the centre, on black
+};
+
+const QuadCase kCases[] = {
+    {"WhiteTintedOpaque", {255, 255, 255, 255}, {255, 0, 0, 255}, BlendMode::Alpha, 1, {255, 0, 0, 255}},
+    {"HalfAlphaOverBlack", {255, 255, 255, 255}, {200, 100, 0, 128}, BlendMode::Alpha, 1, {100, 50, 0, 255}},
+    {"AddedTwiceHoldsAtFull", {255, 255, 255, 255}, {200, 40, 0, 255}, BlendMode::Additive, 2, {255, 80, 0, 255}},
+    {"ColouredPictureTimesColour", {128, 255, 64, 255}, {255, 128, 255, 255}, BlendMode::Alpha, 1, {128, 128, 64, 255}},
+    {"InvisibleLeavesNoMark", {255, 255, 255, 255}, {255, 255, 255, 0}, BlendMode::Additive, 1, {0, 0, 0, 255}},
+};
+
+class QuadColours : public DrawQuadsTest, public ::testing::WithParamInterface<QuadCase> {};
+
+TEST_P(QuadColours, BlendLikeTheirMode) {
+    const QuadCase& c = GetParam();
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    RefPtr<Texture> picture(flatPicture(4, c.picture));
+    const std::vector<Vertex> quad = square(Vec2(32, 32), 20, 0, c.color);
+    canvas.renderer().beginFrame(kBlack);
+    for (int i = 0; i < c.times; ++i) canvas.renderer().drawQuads(picture.get(), quad.data(), 1, c.blend);
+    canvas.renderer().endFrame();
+    EXPECT_TRUE(near(canvas.pixel(32, 32), c.expected, 1))
+        << int(canvas.pixel(32, 32).r) << "," << int(canvas.pixel(32, 32).g) << "," << int(canvas.pixel(32, 32).b);
+    EXPECT_EQ(canvas.pixel(10, 10), kBlack) << "outside the quad nothing changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuadColours, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DrawQuadsTest, ATurnedQuadCoversItsDiamondAndStaysInsideTheClip) {
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    RefPtr<Texture> picture(flatPicture(4, {255, 255, 255, 255}));
+    const Color4B green(0, 255, 0, 255);
+    // Turned by 45 degrees: a diamond reaching 14 units from its centre along the axes.
+    const std::vector<Vertex> quad = square(Vec2(32, 32), 20, 45, green);
+    canvas.renderer().beginFrame(kBlack);
+    canvas.renderer().pushClipRect(Rect(0, 0, 40, 64));  // x 0..40: the diamond's right tip is cut
+    canvas.renderer().drawQuads(picture.get(), quad.data(), 1, BlendMode::Alpha);
+    canvas.renderer().popClipRect();
+    canvas.renderer().endFrame();
+    EXPECT_EQ(canvas.pixel(32, 32), green);
+    EXPECT_EQ(canvas.pixel(20, 31), green) << "the left tip";
+    EXPECT_EQ(canvas.pixel(22, 22), kBlack) << "the corner of its bounding box";
+    EXPECT_EQ(canvas.pixel(39, 31), green);
+    EXPECT_EQ(canvas.pixel(41, 31), kBlack) << "beyond the clip";
+}
+
+TEST_F(DrawQuadsTest, StraightIntoTheSurfaceLooksLikeTheTrianglesSdlDraws) {
+    // The same quads straight in (the canvas) and through SDL's triangles (its surface unknown).
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    RefPtr<Texture> picture(flatPicture(4, {255, 255, 255, 255}));
+    std::vector<Vertex> quads = square(Vec2(20, 20), 16, 30, {255, 200, 0, 200});
+    const std::vector<Vertex> second = square(Vec2(40, 44), 12, 0, {0, 128, 255, 255});
+    quads.insert(quads.end(), second.begin(), second.end());
+
+    canvas.renderer().beginFrame(kBlack);
+    canvas.renderer().drawQuads(picture.get(), quads.data(), 2, BlendMode::Alpha);
+    canvas.renderer().endFrame();
+    std::vector<Color4B> straight;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) straight.push_back(canvas.pixel(x, y));
+
+    SoftwareCanvas through(64, 64, Size(64, 64));
+    through.renderer().setSurface(nullptr);
+    through.renderer().beginFrame(kBlack);
+    through.renderer().drawQuads(picture.get(), quads.data(), 2, BlendMode::Alpha);
+    through.renderer().endFrame();
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!near(straight[static_cast<size_t>(y * 64 + x)], through.pixel(x, y), 1)) ++differing;
+    // Edges may fall a pixel either way; the insides are the same.
+    EXPECT_LT(differing, 40);
+}
+
+} // namespace
