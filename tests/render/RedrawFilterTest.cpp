@@ -195,6 +195,35 @@ TEST_F(RedrawFilterTest, AMoveRedrawsOnlyWhereTheSpriteWasAndIs) {
     }
 }
 
+// A node drawing one quad (as particles are drawn) at its own place.
+class QuadNode : public Node {
+public:
+    static QuadNode* create() { return createAutoreleased<QuadNode>(); }
+    void draw(Renderer& renderer, const AffineTransform& transform) override {
+        const Vec2 at = transform.apply(Vec2(0, 0));
+        const Color4B white(255, 255, 255, 255);
+        const Vertex quad[4] = {{at, white, {0, 0}},
+                                {Vec2(at.x + 4, at.y), white, {1, 0}},
+                                {Vec2(at.x + 4, at.y + 4), white, {1, 1}},
+                                {Vec2(at.x, at.y + 4), white, {0, 1}}};
+        renderer.drawQuads(nullptr, quad, 1, BlendMode::Alpha);
+    }
+};
+
+TEST_F(RedrawFilterTest, AMovingQuadCountsInTheDamage) {
+    inner.keeps = true;
+    QuadNode* quad = QuadNode::create();
+    quad->setPosition(300, 300);
+    scene->addChild(quad);
+    framesDrawnOver(2);
+    quad->setPosition(310, 300);
+    ASSERT_EQ(framesDrawnOver(1), 1);
+    ASSERT_EQ(inner.damages.size(), 1u);
+    EXPECT_LE(inner.damages.back().minX(), 300);
+    EXPECT_GE(inner.damages.back().maxX(), 314);
+    EXPECT_GE(inner.damages.back().maxY(), 304);
+}
+
 TEST_F(RedrawFilterTest, ARendererThatForgetsItsPictureIsAlwaysDrawnWhole) {
     framesDrawnOver(2);
     sprite->setPosition(70, 60);
