@@ -1,6 +1,7 @@
 #include "WebGame.h"
 
 #include "audio/AudioEngine.h"
+#include "audio/SilentAudio.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
@@ -40,8 +41,8 @@ bool WebGame::start() {
     SDL_SetWindowResizable(_host.window(), SDL_FALSE);
     SDL_SetWindowSize(_host.window(), static_cast<int>(AppDelegate::kDesignWidth),
                       static_cast<int>(AppDelegate::kDesignHeight));
-    // The browser keeps the audio suspended until the first click or key; SDL resumes it then.
-    loom::AudioEngine::getInstance().useSdlMixer();
+    // Silent until the first press (startSound).
+    loom::AudioEngine::getInstance().useSilent();
 
     _app.emplace(LaunchOptions{});
     if (!_app->applicationDidFinishLaunching()) {
@@ -54,9 +55,28 @@ bool WebGame::start() {
     return true;
 }
 
+void WebGame::startSound() {
+    _soundStarted = true;
+    loom::AudioEngine& audio = loom::AudioEngine::getInstance();
+    const loom::SilentAudio* silent = audio.silent();
+    const std::string music = silent && silent->isBackgroundMusicPlaying() ? silent->currentMusic() : "";
+    const float effectsVolume = audio.getEffectsVolume();
+    const float musicVolume = audio.getBackgroundMusicVolume();
+    if (!audio.useSdlMixer()) return;
+    audio.setEffectsVolume(effectsVolume);
+    audio.setBackgroundMusicVolume(musicVolume);
+    // Every track of the game loops.
+    if (!music.empty()) audio.playBackgroundMusic(music, true);
+}
+
 void WebGame::frame() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) _host.handleEvent(event);
+    while (SDL_PollEvent(&event)) {
+        const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN;
+        // The press has happened by now, so the browser lets the sound device start.
+        if (press && !_soundStarted) startSound();
+        _host.handleEvent(event);
+    }
     loom::Director& director = loom::Director::getInstance();
     if (!director.isAnimating()) {
         _paced = false;

@@ -3,8 +3,9 @@
 // design size (the page scales and letterboxes the canvas), and one frame per animation frame
 // of the browser, which calls frame() through the compiler's main loop. The page has loaded the
 // saved files into the writable folder before the program starts; every write the game makes
-// is copied back to the browser's storage at once (web/storage.js). Sound starts with the
-// first click or key, when the browser lets the page's audio run.
+// is copied back to the browser's storage at once (storage.js). Browsers let a page's audio
+// run only once the player has clicked or pressed a key, so the game plays silent until the
+// first press and opens the sound device then, with the music that was meant to be playing.
 #include "Frame/AppDelegate.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlWindowHost.h"
@@ -28,6 +29,11 @@ public:
     long framesStepped() const { return _frames; }
 
 private:
+    // Opens the sound device at the first press, and carries the silent start's music and
+    // volumes over to it.
+    void startSound();
+
+    bool _soundStarted = false;
     loom::SdlWindowHost _host;
     std::optional<AppDelegate> _app;
     loom::FramePacer _pacer;

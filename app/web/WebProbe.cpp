@@ -9,6 +9,7 @@
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyShare.h"
 #include "PlayStateLine.h"
+#include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "ui/Helper.h"
 #include "ui/Widget.h"
@@ -70,5 +71,13 @@ EMSCRIPTEN_KEEPALIVE const char* sugarloom_move() {
 
 // The play scene's state line (level, state, score, moves left, board), as --print-state.
 EMSCRIPTEN_KEEPALIVE const char* sugarloom_play_state() { return give(PlayStateLine::current()); }
+
+// "device playing", "device quiet", "silent playing" or "silent quiet": whether the sound
+// device is open, and whether background music plays on it.
+EMSCRIPTEN_KEEPALIVE const char* sugarloom_sound() {
+    const loom::AudioEngine& audio = loom::AudioEngine::getInstance();
+    return give(std::string(audio.isUsingSdlMixer() ? "device" : "silent") +
+                (audio.isBackgroundMusicPlaying() ? " playing" : " quiet"));
+}
 
 } // extern "C"
