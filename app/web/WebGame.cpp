@@ -87,8 +87,9 @@ void WebGame::frame() {
         _pacer.restart(now, frameInterval());
         _paced = true;
     }
-    // A display faster than the game's interval: this animation frame comes too early.
-    if (_pacer.timeUntilNextFrame(now) > frameInterval() / 2) return;
+    // A display much faster than the game's interval (120 Hz and up): every other animation
+    // frame comes too early and is skipped. Displays up to about 100 Hz step every frame.
+    if (_pacer.timeUntilNextFrame(now) > frameInterval() * 0.4) return;
     director.step(static_cast<float>(_pacer.tick(now, frameInterval())));
     // The page's clock at the first frame shown: how long the page took to start.
     if (++_frames == 1) EM_ASM({ Module.sugarloomFirstFrame = performance.now(); });

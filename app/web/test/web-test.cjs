@@ -170,8 +170,7 @@ async function play(page, url, out, figures) {
   await tap(page, 'startButton');
   await waitForScene(page, 'SceneSelectStage');
   // A new player's first visit brings the daily reward; it is collected on the way.
-  const reward = await ask(page, 'sugarloom_widget', 'okBtn').then(
-    (found) => found || waitFor('the daily reward', () => ask(page, 'sugarloom_widget', 'okBtn'), 3000).catch(() => ''));
+  const reward = await waitFor('the daily reward', () => ask(page, 'sugarloom_widget', 'okBtn'), 3000).catch(() => '');
   if (reward) {
     await shot('03-map-daily-reward');
     await tap(page, 'okBtn');
