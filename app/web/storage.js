@@ -14,7 +14,7 @@ Module.preRun.push(function () {
   });
 });
 
-Module.sugarloomStorage = { copying: false, pending: false, copies: 0, failures: 0 };
+Module.sugarloomStorage = { copying: false, pending: false };
 
 Module.sugarloomPersist = function () {
   var storage = Module.sugarloomStorage;
@@ -25,12 +25,7 @@ Module.sugarloomPersist = function () {
   storage.copying = true;
   FS.syncfs(false, function (error) {
     storage.copying = false;
-    if (error) {
-      storage.failures++;
-      console.error('Sugarloom: cannot save the game in the browser storage: ' + error);
-    } else {
-      storage.copies++;
-    }
+    if (error) console.error('Sugarloom: cannot save the game in the browser storage: ' + error);
     if (storage.pending) {
       storage.pending = false;
       Module.sugarloomPersist();

@@ -200,10 +200,18 @@ async function play(page, url, out, figures) {
   await waitFor('the board to settle after the swap', () => ask(page, 'sugarloom_move'), 30000);
   await shot('07-after-swap');
 
+  // Frames per second in the level, and how long the page's main thread was busy per frame
+  // (Chromium's own count of the time its tasks took).
+  const devtools = await page.context().newCDPSession(page);
+  await devtools.send('Performance.enable');
+  const busy = async () => (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const start = await page.evaluate(() => [performance.now(), Module._sugarloom_frames()]);
+  const busyStart = await busy();
   await page.waitForTimeout(3000);
   const end = await page.evaluate(() => [performance.now(), Module._sugarloom_frames()]);
+  const busyEnd = await busy();
   figures.framesPerSecond = ((end[1] - start[1]) * 1000) / (end[0] - start[0]);
+  figures.busyMsPerFrame = ((busyEnd - busyStart) * 1000) / (end[1] - start[1]);
 
   const saved = await savedFiles(page);
   if (!saved['Sugarloom.dat']) throw new Error('no profile in ' + SAVE + ' after a level was started');
@@ -269,7 +277,9 @@ async function main() {
   fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   for (const [name, size] of Object.entries(figures.files)) console.log(`web-test: ${name} ${size.bytes} bytes, ${size.gzip} gzipped`);
   if (figures.firstFrameMs) console.log(`web-test: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page was opened`);
-  if (figures.framesPerSecond) console.log(`web-test: ${figures.framesPerSecond.toFixed(1)} frames per second in level 1`);
+  if (figures.framesPerSecond)
+    console.log(`web-test: ${figures.framesPerSecond.toFixed(1)} frames per second in level 1, ` +
+      `the page busy ${figures.busyMsPerFrame.toFixed(1)} ms a frame`);
   for (const problem of problems) console.error('web-test: ' + problem);
   if (failure) console.error('web-test: ' + (failure.stack || failure));
   if (failure || problems.length) {
