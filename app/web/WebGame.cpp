@@ -77,6 +77,8 @@ void WebGame::frame() {
         if (press && !_soundStarted) startSound();
         _host.handleEvent(event);
     }
+    // A page cannot close its tab: a request to end (the title's back key, which ends the
+    // desktop program) leaves the game where it is, so isEnding() is not asked here.
     loom::Director& director = loom::Director::getInstance();
     if (!director.isAnimating()) {
         _paced = false;
