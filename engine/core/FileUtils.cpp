@@ -177,6 +177,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
         return fail(step, err);
     }
     syncFolderOf(fullPath);
+    if (_writeListener) _writeListener(fullPath);
     return true;
 }
 

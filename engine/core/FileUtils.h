@@ -5,6 +5,7 @@
 #include "core/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
                          std::string* error = nullptr) const;
+    // Told the full path after every write that succeeded (a host whose disk is only a copy,
+    // such as the browser's, copies it out then); none by default.
+    void setWriteListener(std::function<void(const std::string& fullPath)> listener) {
+        _writeListener = std::move(listener);
+    }
 
     // Removes the temporary files that writes killed before their rename left in `dir`. Only
     // for the one program that holds the folder: it would take another writer's file away.
@@ -88,6 +94,7 @@ private:
     std::string _writablePath;
     std::string _applicationName = "loom";
     std::string _dataDirEnvironment;
+    std::function<void(const std::string&)> _writeListener;
 };
 
 } // namespace loom

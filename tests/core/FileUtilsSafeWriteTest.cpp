@@ -73,6 +73,33 @@ TEST(FileUtilsSafeWrite, ACallerThatAsksForTheReasonGetsItInsteadOfALogLine) {
     EXPECT_EQ(filesIn(dir), std::vector<std::string>{"blocker"});
 }
 
+// The write listener (the browser host copies its in-memory disk out from it) hears of each
+// write that succeeded, once the new bytes are in place, and of none that failed.
+TEST(FileUtilsSafeWrite, TheWriteListenerHearsOfSucceededWritesOnly) {
+    TempFolder dir;
+    dir.write("blocker", "a file where a folder should be");
+    std::vector<std::string> heard;
+    std::vector<std::string> contents;
+    FileUtils& files = FileUtils::getInstance();
+    files.setWriteListener([&](const std::string& path) {
+        heard.push_back(path);
+        contents.push_back(files.getStringFromFile(path));
+    });
+    const std::string save = dir.file("save.dat");
+    EXPECT_TRUE(files.writeStringToFile("first", save));
+    {
+        LogCapture log;
+        EXPECT_FALSE(files.writeStringToFile("lost", dir.file("blocker/save.dat")));
+        FileSizeLimit full(2);
+        EXPECT_FALSE(files.writeStringToFile("too long", save));
+    }
+    EXPECT_TRUE(files.writeDataToFile({'s', 'e', 'c', 'o', 'n', 'd'}, save));
+    files.setWriteListener({});
+    EXPECT_TRUE(files.writeStringToFile("unheard", save));
+    EXPECT_EQ(heard, (std::vector<std::string>{save, save}));
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
 // Each write has a temporary file of its own: one left by a write killed before its rename
 // (here, under the old fixed name and a unique one) is neither written into nor published.
 TEST(FileUtilsSafeWrite, ALeftoverTemporaryFileIsNeitherReusedNorPublished) {
