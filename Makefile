@@ -19,7 +19,7 @@ else
   TEST_LABELS :=
 endif
 
-.PHONY: run test bench soak bootstrap build clean tsan
+.PHONY: run test bench soak soak-deep bootstrap build clean tsan
 
 bootstrap:
 	@scripts/bootstrap
@@ -52,6 +52,17 @@ soak: bootstrap
 	@cmake -S . -B $(TEST_DIR) -G Ninja $(TEST_CMAKE) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest -V -j $(JOBS) -L soak
+
+# The long soak, for a night: every level with SOAK_SEEDS board seeds under the address and
+# undefined-behaviour sanitizers, with the board check; one line per run that went wrong, then a
+# one-line summary. SOAK_JOBS runs at a time (default: JOBS).
+SOAK_SEEDS ?= 5
+SOAK_FRAMES ?= 100000
+soak-deep: bootstrap
+	@cmake -S . -B $(BUILD_DIR)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target sugarloom
+	@SOAK_JOBS=$${SOAK_JOBS:-$(JOBS)} tests/soak/soak-deep.sh $(BUILD_DIR)-sanitize/app/desktop/sugarloom 185 \
+		$(SOAK_SEEDS) $(SOAK_FRAMES) $(BUILD_DIR)-sanitize/soak-deep
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-tsan

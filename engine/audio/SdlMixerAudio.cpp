@@ -1,6 +1,7 @@
 #include "audio/SdlMixerAudio.h"
 
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +19,9 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 } // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string* error) {
+    // The sound libraries print their own account of every device they try and miss (ALSA's
+    // "cannot find card" and a dozen more); the caller's one line about the device says it all.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;
