@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -44,14 +45,21 @@ void logTooLarge(const std::string& path, long width, long height) {
 Texture* Texture::createFromFile(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (std::optional<PictureSize> declared = readPictureSize(bytes); declared && !withinMaxSide(declared->width, declared->height)) {
+    const std::optional<PictureSize> declared = readPictureSize(bytes);
+    if (declared && !withinMaxSide(declared->width, declared->height)) {
         logTooLarge(fullPath, declared->width, declared->height);
         return nullptr;
     }
     // The file's extension tells formats apart that have no signature of their own.
     const size_t dot = fullPath.find_last_of('.');
     const std::string type = dot == std::string::npos ? std::string() : fullPath.substr(dot + 1);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // SDL reads from memory of at most INT_MAX bytes; no picture we could keep is that long.
+    SDL_RWops* source = nullptr;
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        SDL_SetError("the file is over 2 GB");
+    } else {
+        source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    }
     SDL_Surface* surface = source ? IMG_LoadTyped_RW(source, 1, type.c_str()) : nullptr;
     if (!surface) {
         log("Texture: cannot decode %s: %s", fullPath.c_str(), IMG_GetError());
