@@ -2,6 +2,7 @@
 // no display to show it, a screenshot that could not be written. And the one line about a missing
 // sound device stands alone, without the sound libraries' own chatter.
 #include "ProgramRun.h"
+#include "support/EnvSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -23,32 +24,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-// Sets an environment variable (or removes it, for nullopt) for the test's lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (_old) {
-            setenv(_name, _old->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 struct BreakCase {
     const char* name;
@@ -86,7 +61,7 @@ protected:
 TEST_P(BrokenInstall, StopsAtOnceWithOneLineNamingTheFile) {
     const BreakCase& c = GetParam();
     breakFile(c);
-    ScopedEnv resourcesAt("SUGARLOOM_RESOURCES", resources().string());
+    EnvSetting resourcesAt("SUGARLOOM_RESOURCES", resources().c_str());
     const std::string data = (folder.path() / "data").string();
     ProgramRun r = run({"--headless", "--autoplay", "--level", "1", "--seed", "1", "--frames", "100000",
                         "--data-dir", data});
@@ -113,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a display SDL would fall back to a driver that shows nothing, and the game would play
 // in a window nobody sees.
 TEST_F(Program, AWindowWithoutADisplayStopsWithOneLine) {
-    ScopedEnv noDriver("SDL_VIDEODRIVER", std::nullopt);
-    ScopedEnv noX("DISPLAY", std::nullopt);
-    ScopedEnv noWayland("WAYLAND_DISPLAY", std::nullopt);
+    EnvSetting noDriver("SDL_VIDEODRIVER", nullptr);
+    EnvSetting noX("DISPLAY", nullptr);
+    EnvSetting noWayland("WAYLAND_DISPLAY", nullptr);
     const std::string data = (folder.path() / "data").string();
     ProgramRun r = run({"--level", "1", "--seed", "1", "--frames", "600", "--data-dir", data});
     EXPECT_EQ(r.status, 1) << r.err;
@@ -127,9 +102,9 @@ TEST_F(Program, AWindowWithoutADisplayStopsWithOneLine) {
 
 // A sound device that cannot be opened: the sound library's own account of it is held back.
 TEST_F(Program, AMissingSoundDeviceIsOneLineAlone) {
-    ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-    ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
-    ScopedEnv device("AUDIODEV", "sugarloom-no-such-device");
+    EnvSetting video("SDL_VIDEODRIVER", "dummy");
+    EnvSetting alsa("SDL_AUDIODRIVER", "alsa");
+    EnvSetting device("AUDIODEV", "sugarloom-no-such-device");
     const std::string data = (folder.path() / "data").string();
     ProgramRun r = run({"--level", "1", "--seed", "1", "--frames", "5", "--data-dir", data});
     EXPECT_EQ(r.status, 0) << r.err;
