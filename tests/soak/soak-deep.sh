@@ -57,7 +57,7 @@ export program frames work
 start=$(date +%s)
 for level in $(seq 1 "$levels"); do
     for seed in $(seq 1 "$seeds"); do echo "$level-$seed"; done
-done | xargs -P "$jobs" -I{} bash -c 'play_run {}'
+done | xargs -P "$jobs" -I{} bash -c 'play_run {}' 2>/dev/null  # the shell's own "Segmentation fault" notes
 elapsed=$(($(date +%s) - start))
 
 runs=0 crashes=0 reports=0 rules=0 unended=0

@@ -73,7 +73,7 @@ bool SdlWindowHost::open(const std::string& title) {
         started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     if (started != 0) {
-        log("SdlWindowHost: cannot start SDL video: %s", SDL_GetError());
+        log("SdlWindowHost: cannot start SDL video: %s; without a display, run with --headless", SDL_GetError());
         return false;
     }
     _videoStarted = true;

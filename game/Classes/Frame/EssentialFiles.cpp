@@ -1,6 +1,7 @@
 #include "Frame/EssentialFiles.h"
 
 #include "Frame/LoadRes.h"
+#include "core/AutoreleasePool.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/QuietStderr.h"
@@ -83,5 +84,8 @@ std::optional<std::string> EssentialFiles::findMissing() {
         }
     }
     loom::setLogSink(nullptr);
+    // What the readers made is held by their caches; the pool's share goes now, as at the end of
+    // a frame, so that a run that stops before its first frame leaves nothing behind.
+    loom::AutoreleasePool::getInstance().clear();
     return missing;
 }

@@ -8,7 +8,7 @@
 class EssentialFiles {
 public:
     // Loads each file through the engine's own readers (the sheet and fonts stay in their caches)
-    // with the log held back; nullopt when all are usable, otherwise one line naming the first
-    // file that is missing or unreadable and why.
+    // with the log held back, then clears the autorelease pool; nullopt when all are usable,
+    // otherwise one line naming the first file that is missing or unreadable and why.
     static std::optional<std::string> findMissing();
 };
