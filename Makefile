@@ -19,7 +19,7 @@ else
   TEST_LABELS :=
 endif
 
-.PHONY: run test bench soak bootstrap build clean tsan web web-test content
+.PHONY: run test bench soak soak-deep bootstrap build clean tsan web web-test content
 
 WEB_DIR ?= build-web
 
@@ -85,6 +85,16 @@ web: content
 # figures land in $(WEB_DIR)/web-test.
 web-test: web
 	@app/web/test/run $(WEB_DIR)
+# The long soak, for a night: every level with SOAK_SEEDS board seeds under the address and
+# undefined-behaviour sanitizers, with the board check; one line per run that went wrong, then a
+# one-line summary. SOAK_JOBS runs at a time (default: JOBS).
+SOAK_SEEDS ?= 5
+SOAK_FRAMES ?= 100000
+soak-deep: bootstrap
+	@cmake -S . -B $(BUILD_DIR)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target sugarloom
+	@SOAK_JOBS=$${SOAK_JOBS:-$(JOBS)} tests/soak/soak-deep.sh $(BUILD_DIR)-sanitize/app/desktop/sugarloom 185 \
+		$(SOAK_SEEDS) $(SOAK_FRAMES) $(BUILD_DIR)-sanitize/soak-deep
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-tsan $(WEB_DIR)

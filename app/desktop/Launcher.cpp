@@ -1,5 +1,6 @@
 #include "Launcher.h"
 
+#include "Frame/EssentialFiles.h"
 #include "Frame/GameSeed.h"
 #include "LevelFile.h"
 #include "RunSession.h"
@@ -19,9 +20,13 @@
 #include "platform/sdl/SdlWindowHost.h"
 #include "render/TextureCache.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,21 @@ LaunchOptions launchOptionsFor(const CommandLineOptions& o) {
     launch.seed = o.seed;
     launch.headless = o.headless;
     return launch;
+}
+
+// Whether `path` can be written, found by opening it: a file made only for the test is removed
+// again, an existing one is left as it was. `why` gets the system's reason.
+bool canWriteFile(const std::string& path, std::string& why) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    if (created) ::unlink(path.c_str());
+    return true;
 }
 
 int usageError(const std::string& message) {
@@ -74,6 +94,18 @@ int Launcher::runWith(const CommandLineOptions& options) {
     std::optional<loom::InputScript> script;
     if (int status = readScript(options, script, launch); status != 0) return status;
 
+    // A picture that could not be written is found now, not after every frame has run.
+    if (std::string why; !options.screenshotPath.empty() && !canWriteFile(options.screenshotPath, why))
+        return usageError("cannot write the screenshot " + options.screenshotPath + ": " + why);
+
+    // A broken install stops here with one line, before a window, a recording or the data folder
+    // is touched, instead of playing an empty board.
+    setUpFiles(options);
+    if (std::optional<std::string> missing = EssentialFiles::findMissing()) {
+        std::fprintf(stderr, "sugarloom: cannot start: %s\n", missing->c_str());
+        return 1;
+    }
+
     // A recording replays only with the seed its game was dealt: without a seed of its own
     // the run takes one from the clock now and keeps it for every board it deals.
     std::ofstream recordFile;
@@ -97,7 +129,6 @@ int Launcher::runWith(const CommandLineOptions& options) {
         if (launch.level != 0) recorder->writeLevel(launch.level);
     }
 
-    setUpFiles(options);
     loom::DataFolderLock lock;
     if (!lockDataFolder(lock)) return 1;
     int status = 1;

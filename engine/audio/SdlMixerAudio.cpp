@@ -1,6 +1,7 @@
 #include "audio/SdlMixerAudio.h"
 
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -72,6 +73,9 @@ struct SdlMixerAudio::Waiting {
 };
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::create(std::string* error) {
+    // The sound libraries print their own account of every device they try and miss (ALSA's
+    // "cannot find card" and a dozen more); the caller's one line about the device says it all.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;
@@ -95,6 +99,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 bool SdlMixerAudio::openDevice() {
     if (_deviceOpen) return true;
     if (!_deviceError.empty()) return false;  // it failed once; the engine has gone silent
+    QuietStderr quiet;  // as at start: the failure is told in one line
     if (Mix_OpenAudio(kFrequency, kFormat, kOutputChannels, 1024) != 0) {
         _deviceError = std::string("cannot open the audio device (") + Mix_GetError() + ")";
         return false;

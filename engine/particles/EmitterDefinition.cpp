@@ -101,6 +101,11 @@ EmitterDefinition EmitterDefinition::fromDictionary(const ValueMap& dict, const 
 
     // Files may give the rate outright; otherwise the pool refills once per lifespan.
     float rate = r.number("emissionRate");
+    if (rate > kMaxEmissionRate) {
+        log("ParticleSystem: %s asks for %g particles a second; kept to %.0f", what.c_str(), static_cast<double>(rate),
+            static_cast<double>(kMaxEmissionRate));
+        rate = kMaxEmissionRate;
+    }
     if (rate > 0) {
         d.emissionRate = rate;
     } else if (d.life > 0) {

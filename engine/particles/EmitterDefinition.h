@@ -20,6 +20,9 @@ enum class PositionType { Free = 0, Relative = 1, Grouped = 2 };
 struct EmitterDefinition {
     // More than this per emitter is a broken file, not an effect.
     static constexpr int kMaxParticles = 10000;
+    // A faster rate than one that fills the largest pool within a frame (1/60 s) shows nothing
+    // more; larger rates in a file are taken as this one.
+    static constexpr float kMaxEmissionRate = kMaxParticles * 60.0f;
     // finishParticleSize -1: particles keep their start size.
     static constexpr float kEndSizeEqualsStart = -1;
 

@@ -60,6 +60,20 @@ std::optional<FrameData> parseFrame(const ValueMap& d, int format) {
     return f;
 }
 
+// Whether a frame lies inside its sheet's picture (a rotated frame is stored turned, its width
+// running down the picture) and its untrimmed size is one a texture can have. The comparisons
+// are written so that a number that is not finite fails them.
+bool fitsPicture(const FrameData& f, const Texture& picture) {
+    const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+    const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+    const float x = f.rect.origin.x, y = f.rect.origin.y;
+    const bool inside = x >= 0 && y >= 0 && x + w <= static_cast<float>(picture.getPixelsWide()) &&
+                        y + h <= static_cast<float>(picture.getPixelsHigh());
+    const auto side = static_cast<float>(Texture::kMaxSide);
+    const bool sane = f.original.width <= side && f.original.height <= side;
+    return inside && sane;
+}
+
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
@@ -104,7 +118,7 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const st
     Texture* texture = TextureCache::getInstance().addImage(texName);
     if (!texture) return 0;  // the texture cache has logged the missing picture
 
-    int added = 0, broken = 0;
+    int added = 0, broken = 0, outside = 0;
     std::set<std::string>& names = _framesOfFile[plist];
     for (const auto& [name, value] : frames) {
         auto data = parseFrame(value.asValueMap(), format);
@@ -112,11 +126,19 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const st
             ++broken;
             continue;
         }
+        if (!fitsPicture(*data, *texture)) {
+            ++outside;
+            continue;
+        }
         _frames[name] = SpriteFrame::create(texture, data->rect, data->rotated, data->offset, data->original);
         names.insert(name);
         ++added;
     }
     if (broken > 0) log("SpriteFrameCache: %s: %d frames unreadable", plist.c_str(), broken);
+    if (outside > 0) {
+        log("SpriteFrameCache: %s: %d frames left out: outside the %d x %d picture or larger than %d a side",
+            plist.c_str(), outside, texture->getPixelsWide(), texture->getPixelsHigh(), Texture::kMaxSide);
+    }
     if (added == 0) _framesOfFile.erase(plist);
     return added;
 }

@@ -1,12 +1,17 @@
 #include "render/Texture.h"
 
 #include "core/Log.h"
+#include "render/PictureSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace loom {
 
@@ -28,12 +33,41 @@ bool surfaceToRgba(SDL_Surface* surface, std::vector<uint8_t>& out) {
     return true;
 }
 
+bool withinMaxSide(long width, long height) { return width <= Texture::kMaxSide && height <= Texture::kMaxSide; }
+
+void logTooLarge(const std::string& path, long width, long height) {
+    log("Texture: %s is %ld x %ld pixels, more than %d a side; not loaded", path.c_str(), width, height,
+        Texture::kMaxSide);
+}
+
 } // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    std::ifstream in(fullPath, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<PictureSize> declared = readPictureSize(bytes);
+    if (declared && !withinMaxSide(declared->width, declared->height)) {
+        logTooLarge(fullPath, declared->width, declared->height);
+        return nullptr;
+    }
+    // The file's extension tells formats apart that have no signature of their own.
+    const size_t dot = fullPath.find_last_of('.');
+    const std::string type = dot == std::string::npos ? std::string() : fullPath.substr(dot + 1);
+    // SDL reads from memory of at most INT_MAX bytes; no picture we could keep is that long.
+    SDL_RWops* source = nullptr;
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        SDL_SetError("the file is over 2 GB");
+    } else {
+        source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    SDL_Surface* surface = source ? IMG_LoadTyped_RW(source, 1, type.c_str()) : nullptr;
     if (!surface) {
         log("Texture: cannot decode %s: %s", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (!withinMaxSide(surface->w, surface->h)) {
+        logTooLarge(fullPath, surface->w, surface->h);
+        SDL_FreeSurface(surface);
         return nullptr;
     }
     auto* t = new Texture();

@@ -30,6 +30,11 @@ private:
 
 class Texture : public Ref {
 public:
+    // The largest side of a picture read from a file: what every drawing backend we run on can
+    // hold as one texture (the game's largest picture is 1280 px high). A larger picture is not
+    // loaded, with one log line; a PNG or JPEG is refused from its header, before decoding.
+    static constexpr int kMaxSide = 4096;
+
     // Decodes a PNG or JPEG file (a full path) into RGBA; null and one log line when it fails.
     static Texture* createFromFile(const std::string& fullPath);
     // Takes tightly packed RGBA pixels (width * height * 4 bytes); null when the size does not match.

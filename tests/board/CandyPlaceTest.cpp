@@ -4,6 +4,7 @@
 
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
+#include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLogic/CandyPlace.h"
 #include "PlayGame/CandyLogic/CandySpecialManager.h"
 #include "PlayGame/CandyManager.h"
@@ -485,6 +486,40 @@ TEST_F(CandyPlaceTest, PortalKeepsAPieceItCannotCopy) {
     EXPECT_TRUE(striped->getCandyStates(CellStateIdle));
     EXPECT_EQ(pieces().size(), 1u) << boardText();
     // It waits without trying, frame after frame, to make a copy the sheet cannot draw.
+    EXPECT_EQ(countLogLines("CandyCell::create failed"), 0);
+}
+
+// The end bonus reserves a plain candy for its shot by giving it a kind no picture shows. A
+// reserved candy standing on a portal's entrance waits there while the shot flies, without trying
+// to be copied through frame after frame, and the shot makes it striped where it stands.
+TEST_F(CandyPlaceTest, ACandyReservedByTheEndBonusWaitsAtThePortalForItsShot) {
+    startBoard(R"(g  - . . . . . . .
+                  .  - . . . . . . .
+                  .  - . . . . . . .
+                  .  . . . . . . . .
+                  .  . . . . . . . .
+                  .  . . . . . . . .
+                  .  . . . . . . . .
+                  .  . . . . . . . .
+                  .  . . . . . . . .)",
+               {{0, 0, kGapBelow}, {1, 0, kGapAbove}});
+    ASSERT_FALSE(HasFailure());
+    CandyCell* reserved = candyAt(0, 0);
+    mgr().candyEffectLayer->displayUseStepToStrip();
+    ASSERT_EQ(reserved->getSpecial(), SpecialBonusTarget);
+    usePortals({{0, 0, 1, 0}});
+
+    step(20);  // the shot is still flying
+    EXPECT_EQ(candyAt(0, 0), reserved) << boardText();
+    EXPECT_EQ(pieces().size(), 1u) << boardText();
+    EXPECT_EQ(countLogLines("CandyCell::create failed"), 0);
+
+    step(10);  // the shot lands after 0.4 s
+    CandyCell* striped = candyAt(0, 0);
+    ASSERT_NE(striped, nullptr) << boardText();
+    EXPECT_EQ(striped->getColor(), ColorGreen);
+    EXPECT_TRUE(isStriped(striped->getSpecial())) << boardText();
+    EXPECT_EQ(pieces().size(), 1u) << boardText();
     EXPECT_EQ(countLogLines("CandyCell::create failed"), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 
 #include "core/FileUtils.h"
+#include "support/EnvSetting.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -122,32 +123,6 @@ TEST(FileUtilsSafeWrite, RemovingTemporaryFilesTakesOnlyTheLeftoversOfWrites) {
     FileUtils::getInstance().removeTemporaryFiles(dir.path().string());
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"UserDefault.xml", "notes.tmp-1", "save.dat", "save.dat.bad"}));
 }
-
-// An environment variable set for the test's lifetime only.
-class EnvSetting {
-public:
-    EnvSetting(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvSetting() {
-        if (_old) {
-            setenv(_name, _old->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-    EnvSetting(const EnvSetting&) = delete;
-    EnvSetting& operator=(const EnvSetting&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 // Without an override the game's data lives in the user's data folder of the XDG layout.
 TEST(FileUtilsSafeWrite, TheWritableFolderIsTheUsersXdgDataFolder) {

@@ -141,6 +141,25 @@ TEST_F(ParticleLoading, AbsurdParticleCountIsKeptToTheCap) {
     EXPECT_EQ(ps->getTotalParticles(), 0);
 }
 
+// A file asking for a million particles, emitted at 1e30 a second and living for ever: the pool
+// and the rate are kept to their caps with a line each, and the emitter fills its pool within two
+// frames and then holds it there.
+TEST_F(ParticleLoading, AFloodingEmitterFileIsKeptToThePoolAndRateCaps) {
+    ParticleSystem* ps = ParticleSystem::create("flood.plist");
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->getTotalParticles(), EmitterDefinition::kMaxParticles);
+    EXPECT_EQ(ps->getEmissionRate(), EmitterDefinition::kMaxEmissionRate);
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("flood.plist"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[1].find("a second"), std::string::npos) << logLines[1];
+    scene->addChild(ps);
+    step(2);
+    EXPECT_EQ(ps->getParticleCount(), EmitterDefinition::kMaxParticles);
+    step(3);
+    EXPECT_EQ(ps->getParticleCount(), EmitterDefinition::kMaxParticles);
+    EXPECT_EQ(logLines.size(), 2u);
+}
+
 TEST_F(ParticleLoading, NumbersThatAreNotFiniteReadAsAbsent) {
     ValueMap dict{{"maxParticles", 3}, {"particleLifespan", "nan"}, {"speed", "inf"}, {"duration", "nan"}};
     const EmitterDefinition& d = ParticleSystem::createWithDictionary(dict, "")->getDefinition();

@@ -98,6 +98,39 @@ TEST_F(SpriteFrameCacheTest, UnreadableFrameIsSkippedWithOneLineTheRestLoads) {
     EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("bad.png"), nullptr);
 }
 
+// A sheet may claim frames its picture does not hold, or untrimmed sizes no texture could have:
+// those frames are left out with one line for the sheet, and the ones that fit still load. A
+// turned frame is stored with its width running down the picture.
+TEST_F(SpriteFrameCacheTest, FramesOutsideThePictureOrOfEnormousSizeAreLeftOutWithOneLine) {
+    writeSheet("s/art.png");  // 8 x 4
+    struct Frame {
+        const char* name;
+        const char* rect;
+        bool rotated;
+        const char* source;
+        bool loads;
+    } frames[] = {
+        {"whole.png", "{{0,0},{8,4}}", false, "", true},
+        {"turned-whole.png", "{{0,0},{4,8}}", true, "", true},
+        {"one-past-the-edge.png", "{{4,0},{5,4}}", false, "", false},
+        {"turned-too-high.png", "{{0,0},{8,4}}", true, "", false},
+        {"enormous.png", "{{0,0},{1000000000,1000000000}}", false, "", false},
+        {"before-the-origin.png", "{{-1,0},{2,2}}", false, "", false},
+        {"not-a-number.png", "{{nan,0},{2,2}}", false, "", false},
+        {"enormous-source.png", "{{0,0},{2,2}}", false, "{100000,100000}", false},
+    };
+    std::string xml;
+    for (const Frame& f : frames) xml += frameXml(f.name, f.rect, f.rotated, "{0,0}", f.source);
+    writeText("s/claims.plist", framePlist(xml, "art.png"));
+
+    LogCounter logs;
+    EXPECT_EQ(SpriteFrameCache::getInstance().addSpriteFramesWithFile("s/claims.plist"), 2);
+    ASSERT_EQ(logs.count(), 1u) << logs.all();
+    EXPECT_NE(logs.lines[0].find("6 frames left out"), std::string::npos) << logs.lines[0];
+    for (const Frame& f : frames)
+        EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName(f.name) != nullptr, f.loads) << f.name;
+}
+
 TEST_F(SpriteFrameCacheTest, RemovingBySheetAndUnusedFrames) {
     writeSheet("s/art.png");
     writeText("s/one.plist", framePlist(frameXml("a.png", "{{0,0},{2,2}}") + frameXml("b.png", "{{2,0},{2,2}}"),

@@ -34,6 +34,50 @@ TEST_F(TextureCacheTest, MissingOrUndecodablePictureGivesNullAndOneLogLine) {
     EXPECT_EQ(TextureCache::getInstance().size(), 0u);
 }
 
+// The first bytes of a PNG claiming a picture of `side` x `side` and holding no pixels at all.
+std::string pngHeaderClaiming(uint32_t side) {
+    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int i = 0; i < 2; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((side >> shift) & 0xff);
+    b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);  // 8-bit RGBA, then a CRC nobody checks
+    return b;
+}
+
+// The start of a JPEG whose frame header claims `width` x `height`, and nothing to decode.
+std::string jpegHeaderClaiming(uint16_t width, uint16_t height) {
+    std::string b("\xff\xd8\xff\xe0\0\x04" "ab\xff\xc0\0\x11\x08", 13);  // a short APP0 segment first
+    for (uint16_t v : {height, width}) {
+        b += static_cast<char>(v >> 8);
+        b += static_cast<char>(v & 0xff);
+    }
+    b += std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+    return b;
+}
+
+// A picture wider or higher than a texture may be is not loaded, with one line naming its size;
+// a small file that only claims an enormous picture is refused from its header, before any
+// decoder allocates the picture it claims.
+TEST_F(TextureCacheTest, PicturesLargerThanTheLargestTextureAreRefusedWithOneLine) {
+    const int side = Texture::kMaxSide;
+    writePicture("wide.png", Picture(side + 1, 1, Color4B(9, 9, 9, 255)));
+    writeText("claims.png", pngHeaderClaiming(1000000));
+    writeText("claims.jpg", jpegHeaderClaiming(60000, 50000));
+    struct Case {
+        const char* file;
+        const char* size;  // as the log line gives it
+    } cases[] = {{"wide.png", "4097 x 1"}, {"claims.png", "1000000 x 1000000"}, {"claims.jpg", "60000 x 50000"}};
+    for (const Case& c : cases) {
+        LogCounter logs;
+        EXPECT_EQ(TextureCache::getInstance().addImage(c.file), nullptr) << c.file;
+        ASSERT_EQ(logs.count(), 1u) << c.file << "\n" << logs.all();
+        EXPECT_NE(logs.lines[0].find(c.size), std::string::npos) << logs.lines[0];
+    }
+    writePicture("edge.png", Picture(side, 1, Color4B(9, 9, 9, 255)));
+    Texture* edge = TextureCache::getInstance().addImage("edge.png");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->getPixelsWide(), side);
+}
+
 TEST_F(TextureCacheTest, RemoveUnusedKeepsOnlyTexturesHeldElsewhere) {
     writePicture("a.png", Picture(2, 2, Color4B(1, 2, 3, 255)));
     writePicture("b.png", Picture(2, 2, Color4B(4, 5, 6, 255)));

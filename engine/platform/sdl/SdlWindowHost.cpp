@@ -3,6 +3,7 @@
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/Log.h"
+#include "core/QuietStderr.h"
 #include "input/KeyboardDispatcher.h"
 #include "platform/headless/FrameCapture.h"
 #include "platform/sdl/DesignMapping.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace loom {
@@ -69,6 +71,17 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     return renderer;
 }
 
+// SDL's drivers that show nothing. Without a display SDL falls back to one of them by itself and
+// the game would play in a window nobody sees; only someone who names one in SDL_VIDEODRIVER
+// (the tests do) gets it.
+bool isInvisibleDriverNobodyAskedFor(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 } // namespace
 
 SdlWindowHost::SdlWindowHost() = default;
@@ -86,11 +99,24 @@ SdlWindowHost::~SdlWindowHost() {
 
 bool SdlWindowHost::open(const std::string& title) {
     if (_window) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("SdlWindowHost: cannot start SDL video: %s", SDL_GetError());
+    // The display libraries SDL tries print what they miss (Wayland's "XDG_RUNTIME_DIR is invalid"
+    // on a machine without it); the one line below says what matters.
+    int started = 0;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (started != 0) {
+        log("SdlWindowHost: cannot start SDL video: %s; without a display, run with --headless", SDL_GetError());
         return false;
     }
     _videoStarted = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisibleDriverNobodyAskedFor(driver)) {
+        log("SdlWindowHost: no display to open a window on (SDL offers only its invisible '%s' driver); "
+            "set DISPLAY, or run with --headless",
+            driver);
+        return false;
+    }
 
     Director& director = Director::getInstance();
     Size design = director.getWinSize();

@@ -31,7 +31,8 @@ public:
 
     // Opens the window at a size that fits the usable screen at the design's aspect, makes
     // its renderer the director's and sets the director's frame size. False, with one log
-    // line, when SDL cannot open a window or a renderer.
+    // line, when SDL cannot open a window or a renderer, or when the only video driver it has is
+    // one that shows nothing (offscreen, dummy) and SDL_VIDEODRIVER did not ask for it.
     bool open(const std::string& title);
     bool isOpen() const { return _window != nullptr; }
 

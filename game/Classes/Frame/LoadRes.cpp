@@ -12,7 +12,6 @@ constexpr const char* kStageMaps[] = {
     "main/game_map3.jpg",
     "main/game_map4.jpg",
 };
-constexpr const char* kCandySheet = "Image/CandyGame/Candy/CandyElement.plist";
 } // namespace
 
 void LoadRes::initNewRes() {

@@ -2,6 +2,9 @@
 // What the loading screen preloads for the scene it leads to.
 class LoadRes {
 public:
+    // The sheet of every candy piece on the board.
+    static constexpr const char* kCandySheet = "Image/CandyGame/Candy/CandyElement.plist";
+
     // By the scene manager's next scene type: the stage map's or the play scene's resources,
     // nothing for any other scene.
     static void initNewRes();

@@ -146,7 +146,8 @@ std::string cellName(CandyIndex at) { return "(" + std::to_string(at.x) + ", " +
 std::vector<std::string> BoardFixture::pieceFrameNames() {
     std::set<std::string> names;
     for (int c = ColorRed; c <= ColorLicorice; ++c) {
-        for (int s = SpecialNone; s <= SpecialBonusTarget; ++s) {
+        // As in the game's sheet, a candy reserved by the end bonus has no picture of its own.
+        for (int s = SpecialNone; s < SpecialBonusTarget; ++s) {
             names.insert(CandyCell::getFrameName(static_cast<CandyColor>(c), static_cast<CandySpecial>(s)));
         }
     }

@@ -264,9 +264,11 @@ CandyCell* CandyPlace::getCandyOfPortal(CandyIndex index, int portal) {
     CandyCell* leaving = candyAt(entrance);
     if (!leaving || !isResting(leaving)) return nullptr;
 
-    // The copy is made before the original leaves, so that a piece the sheet cannot draw is not
-    // lost on its way through; such a piece (a candy the end bonus has reserved) waits at the
-    // entrance instead of failing to be copied again every frame.
+    // A candy the end bonus has reserved for its shot is no kind a copy can be made of: it waits
+    // at the entrance until the shot has changed it. The copy is made before the original leaves,
+    // so that a piece the sheet cannot draw is not lost on its way through; such a piece waits
+    // too, instead of failing to be copied again every frame.
+    if (leaving->getSpecial() == SpecialBonusTarget) return nullptr;
     if (!CandyCell::hasPicture(leaving->getColor(), leaving->getSpecial())) return nullptr;
     CandyManager& m = manager();
     CandyCell* copy = CandyCell::create(cIndex(exit.x, exit.y - 1), leaving->getColor(), leaving->getSpecial());
