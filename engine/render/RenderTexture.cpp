@@ -58,7 +58,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     _active = &getRenderer();
     _targetBound = _active->beginTarget(_texture.get(), c, true);
     // A backend that cannot draw into it still gets the clear right.
-    if (!_targetBound) fillPixels(c);
+    if (!_targetBound) _texture->fillPixels(c);
 }
 
 void RenderTexture::end() {
@@ -80,17 +80,6 @@ void RenderTexture::visitNode(Node* node) {
     if (own) begin();
     node->visit(getRenderer(), AffineTransform::identity());
     if (own) end();
-}
-
-void RenderTexture::fillPixels(Color4B c) {
-    std::vector<uint8_t> px(_texture->getPixels().size());
-    for (size_t i = 0; i + 3 < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    _texture->updatePixels(std::move(px));
 }
 
 bool RenderTexture::saveToFile(const std::string& path) const {

@@ -71,6 +71,10 @@ bool SdlWindowHost::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Presents wait for the display's refresh where the renderer can; no frame is drawn faster.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    // SDL's software renderer draws into the window's own surface. Left alone, SDL first opens
+    // a hidden OpenGL window to choose how to show that surface, which loads the whole GL
+    // driver (tens of megabytes with a software rasteriser) only to show it the plain way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdlRenderer) {
