@@ -3,9 +3,9 @@
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "render/PictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +98,9 @@ bool RenderTexture::saveToFile(const std::string& path) const {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
                     px.data() + static_cast<size_t>(h - 1 - y) * rowBytes, rowBytes);
     SDL_UnlockSurface(surface);
-    const bool ok = IMG_SavePNG(surface, full.c_str()) == 0;
-    if (!ok) log("RenderTexture: cannot save %s: %s", full.c_str(), IMG_GetError());
+    std::string error;
+    const bool ok = PictureCodec::savePng(surface, full, error);
+    if (!ok) log("RenderTexture: cannot save %s: %s", full.c_str(), error.c_str());
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -2,9 +2,9 @@
 
 #include "core/Log.h"
 #include "render/ImageHeader.h"
+#include "render/PictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -32,11 +32,8 @@ bool surfaceToRgba(SDL_Surface* surface, std::vector<uint8_t>& out) {
 // Decodes a picture file; the error in `error` when it cannot.
 bool decodePicture(const std::string& fullPath, int& width, int& height, std::vector<uint8_t>& rgba,
                    std::string& error) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        error = IMG_GetError();
-        return false;
-    }
+    SDL_Surface* surface = PictureCodec::load(fullPath, error);
+    if (!surface) return false;
     width = surface->w;
     height = surface->h;
     const bool ok = surfaceToRgba(surface, rgba);
