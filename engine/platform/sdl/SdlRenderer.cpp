@@ -224,6 +224,10 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
     return slot->sdl();
 }
 
+void SdlRenderer::prepareTexture(Texture* texture) {
+    if (texture) textureFor(texture);
+}
+
 Vec2 SdlRenderer::scale() const {
     if (!_targets.empty() || _designSize.width <= 0 || _designSize.height <= 0) return {1, 1};
     return {_viewport.size.width / _designSize.width, _viewport.size.height / _designSize.height};

@@ -44,6 +44,7 @@ public:
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
     void endTarget() override;
     bool drawsPixels() const override { return true; }
+    void prepareTexture(Texture* texture) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
