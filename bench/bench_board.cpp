@@ -2,7 +2,8 @@
 // full board, a cascade from a swap to rest, whole autoplay frames, the two big combinations
 // (bomb + bomb, colour bomb + colour bomb) from swap to rest, a frame while 20 particle effects
 // run, the showing of those 20, and the start-up from nothing to the first frame in which the
-// board waits for the player. Level 5 is the play scene: a full 9 x 9 board of six colours,
+// board waits for the player, and the slowest frame of the colour bomb pair (also in software).
+// Level 5 is the play scene: a full 9 x 9 board of six colours,
 // seeded with 1. Level 45, whose board is cut into many clip rectangles, measures the clip.
 #include "Frame/AppDelegate.h"
 #include "Frame/SceneMgr.h"
@@ -34,6 +35,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -270,6 +273,66 @@ void BM_ColourBombPlusColourBombSwapToRest(benchmark::State& state) {
     runCombination(state, ColorColorless, SpecialColorful);
 }
 BENCHMARK(BM_ColourBombPlusColourBombSwapToRest)->Unit(benchmark::kMillisecond);
+
+// The colour bomb + colour bomb combination from the swap until the board waits again, on the
+// headless backend (argument 0) and drawn in software at 720 x 1280 (argument 1): the figure is
+// the slowest frame of each run, so a frame that decodes or uploads a picture in the middle of
+// the combination shows. Each run starts a fresh level through the loading screen (which purges
+// the textures of the level before and preloads again) with the same renderer throughout, as a
+// window would. In software the slowest frames are those of the combination's particle burst.
+void BM_ColourBombPairWorstFrame(benchmark::State& state) {
+    PlayScene scene;
+    std::optional<loom::SoftwareCanvas> canvas;
+    loom::Director& director = loom::Director::getInstance();
+    if (state.range(0) == 1) {
+        canvas.emplace(720, 1280);
+        if (!canvas->isValid()) {
+            state.SkipWithError("no software canvas");
+            return;
+        }
+        director.setRenderer(&canvas->renderer());
+    }
+    std::string why;
+    double frameSum = 0;
+    long frames = 0, runs = 0;
+    for (auto _ : state) {
+        if (!scene.start(why)) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        CandyIndex from = cIndex(4, 4), to = cIndex(5, 4);
+        if (!scene.place(from, ColorColorless, SpecialColorful) || !scene.place(to, ColorColorless, SpecialColorful) ||
+            !scene.board().candyBaseLayer->tryToExchangeCandy(from, to)) {
+            state.SkipWithError("the colour bombs could not be made or swapped");
+            break;
+        }
+        double worst = 0;
+        bool resting = false;
+        for (int i = 0; i < kRestFrames && !resting; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            director.step(kFrame);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            worst = std::max(worst, seconds);
+            frameSum += seconds;
+            ++frames;
+            resting = CandyAutoPlayer::isWaitingForPlayer(scene.board());
+        }
+        if (!resting) {
+            state.SkipWithError("the board did not come to rest");
+            break;
+        }
+        state.SetIterationTime(worst);
+        ++runs;
+    }
+    scene.clear();
+    if (canvas) director.setRenderer(nullptr);
+    if (runs > 0) {
+        state.counters["mean_frame_ms"] = frameSum / static_cast<double>(frames) * 1e3;
+        state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(runs);
+    }
+}
+// Few runs: each plays a whole level start and combination in software, while the figure is one frame.
+BENCHMARK(BM_ColourBombPairWorstFrame)->ArgName("software")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Whole frames of the board at rest: the base the effects frame is measured against.
 void BM_IdlePlaySceneFrame(benchmark::State& state) {

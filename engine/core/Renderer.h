@@ -68,6 +68,10 @@ public:
         (void)damage;
         beginFrame(clear);
     }
+    // Gets a texture ready to draw now (decoded and handed to the backend), so that its first
+    // draw costs no more than any other: the loading screen's preload. Nothing for backends
+    // that draw nothing.
+    virtual void prepareTexture(Texture* texture) { (void)texture; }
 };
 
 } // namespace loom

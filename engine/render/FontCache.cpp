@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "render/TextureCache.h"
 
 #include <SDL_ttf.h>
 
@@ -52,6 +53,14 @@ std::shared_ptr<const BMFontConfiguration> FontCache::bmFont(const std::string& 
     auto font = BMFontConfiguration::parse(files.getStringFromFile(full), dir, fntFile);
     if (font) _fnt[fntFile] = font;
     return font;
+}
+
+bool FontCache::preloadBMFont(const std::string& fntFile) {
+    std::shared_ptr<const BMFontConfiguration> font = bmFont(fntFile);
+    if (!font) return false;
+    bool all = true;
+    for (const std::string& page : font->pages) all = !page.empty() && TextureCache::getInstance().addImage(page) && all;
+    return all;
 }
 
 void FontCache::purge() {

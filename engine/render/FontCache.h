@@ -21,6 +21,9 @@ public:
     // Resolved through FileUtils; null and one log line when missing or unreadable.
     TTF_Font* ttfFont(const std::string& file, int pixelSize);
     std::shared_ptr<const BMFontConfiguration> bmFont(const std::string& fntFile);
+    // Reads a bitmap font and puts its page pictures into the texture cache, so that its
+    // first label reads no file; false (logged) when the font or a page is missing.
+    bool preloadBMFont(const std::string& fntFile);
     // Closes every font (labels keep what they already rendered).
     void purge();
 

@@ -52,6 +52,7 @@ public:
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
     void endTarget() override;
     bool drawsPixels() const override { return _inner.drawsPixels(); }
+    void prepareTexture(Texture* texture) override { _inner.prepareTexture(texture); }
 
     // Called by this filter's marks on textures when they go away.
     void forgetTexture(Texture* texture) { _marked.erase(texture); }

@@ -3,9 +3,9 @@
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "render/PictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +58,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     _active = &getRenderer();
     _targetBound = _active->beginTarget(_texture.get(), c, true);
     // A backend that cannot draw into it still gets the clear right.
-    if (!_targetBound) fillPixels(c);
+    if (!_targetBound) _texture->fillPixels(c);
 }
 
 void RenderTexture::end() {
@@ -82,17 +82,6 @@ void RenderTexture::visitNode(Node* node) {
     if (own) end();
 }
 
-void RenderTexture::fillPixels(Color4B c) {
-    std::vector<uint8_t> px(_texture->getPixels().size());
-    for (size_t i = 0; i + 3 < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    _texture->updatePixels(std::move(px));
-}
-
 bool RenderTexture::saveToFile(const std::string& path) const {
     if (path.empty()) return false;
     std::string full = FileUtils::isAbsolutePath(path) ? path : FileUtils::getInstance().getWritablePath() + path;
@@ -109,8 +98,9 @@ bool RenderTexture::saveToFile(const std::string& path) const {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
                     px.data() + static_cast<size_t>(h - 1 - y) * rowBytes, rowBytes);
     SDL_UnlockSurface(surface);
-    const bool ok = IMG_SavePNG(surface, full.c_str()) == 0;
-    if (!ok) log("RenderTexture: cannot save %s: %s", full.c_str(), IMG_GetError());
+    std::string error;
+    const bool ok = PictureCodec::savePng(surface, full, error);
+    if (!ok) log("RenderTexture: cannot save %s: %s", full.c_str(), error.c_str());
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -42,8 +42,6 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:
-    void fillPixels(Color4B c);
-
     RefPtr<Texture> _texture;
     RefPtr<Sprite> _sprite;
     NullRenderer _nullRenderer;

@@ -143,6 +143,14 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const st
     return added;
 }
 
+SpriteFrame* SpriteFrameCache::anyFrameOf(const std::string& plist) const {
+    auto names = _framesOfFile.find(plist);
+    if (names == _framesOfFile.end()) return nullptr;
+    for (const std::string& name : names->second)
+        if (SpriteFrame* frame = getSpriteFrameByName(name)) return frame;
+    return nullptr;
+}
+
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return _framesOfFile.contains(plist);
 }

@@ -22,6 +22,8 @@ public:
     // Same with the texture named by the caller.
     int addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // A frame the named sheet added (its picture is the sheet's), or null.
+    SpriteFrame* anyFrameOf(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     // Null when absent (no log: callers decide whether that is an error).

@@ -1,17 +1,13 @@
 #include "render/Texture.h"
 
 #include "core/Log.h"
-#include "render/PictureSize.h"
+#include "render/ImageHeader.h"
+#include "render/PictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
 namespace loom {
 
@@ -33,6 +29,19 @@ bool surfaceToRgba(SDL_Surface* surface, std::vector<uint8_t>& out) {
     return true;
 }
 
+// Decodes a picture file; the error in `error` when it cannot.
+bool decodePicture(const std::string& fullPath, int& width, int& height, std::vector<uint8_t>& rgba,
+                   std::string& error) {
+    SDL_Surface* surface = PictureCodec::load(fullPath, error);
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    const bool ok = surfaceToRgba(surface, rgba);
+    if (!ok) error = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
 bool withinMaxSide(long width, long height) { return width <= Texture::kMaxSide && height <= Texture::kMaxSide; }
 
 void logTooLarge(const std::string& path, long width, long height) {
@@ -40,44 +49,31 @@ void logTooLarge(const std::string& path, long width, long height) {
         Texture::kMaxSide);
 }
 
+// Gives the memory of a vector back, not only its contents.
+void freePixels(std::vector<uint8_t>& pixels) { std::vector<uint8_t>().swap(pixels); }
+
 } // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::optional<PictureSize> declared = readPictureSize(bytes);
-    if (declared && !withinMaxSide(declared->width, declared->height)) {
-        logTooLarge(fullPath, declared->width, declared->height);
-        return nullptr;
-    }
-    // The file's extension tells formats apart that have no signature of their own.
-    const size_t dot = fullPath.find_last_of('.');
-    const std::string type = dot == std::string::npos ? std::string() : fullPath.substr(dot + 1);
-    // SDL reads from memory of at most INT_MAX bytes; no picture we could keep is that long.
-    SDL_RWops* source = nullptr;
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-        SDL_SetError("the file is over 2 GB");
-    } else {
-        source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    }
-    SDL_Surface* surface = source ? IMG_LoadTyped_RW(source, 1, type.c_str()) : nullptr;
-    if (!surface) {
-        log("Texture: cannot decode %s: %s", fullPath.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    if (!withinMaxSide(surface->w, surface->h)) {
-        logTooLarge(fullPath, surface->w, surface->h);
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
     auto* t = new Texture();
-    t->_width = surface->w;
-    t->_height = surface->h;
     t->_path = fullPath;
-    bool ok = surfaceToRgba(surface, t->_pixels);
-    SDL_FreeSurface(surface);
-    if (!ok) {
-        log("Texture: cannot convert %s: %s", fullPath.c_str(), SDL_GetError());
+    t->_source = Source::File;
+    if (std::optional<ImageSize> size = readImageSize(fullPath)) {
+        t->_width = size->width;
+        t->_height = size->height;
+    } else {
+        // A file whose size cannot be read from its first bytes is decoded now, so that a
+        // file that is no picture at all is refused here.
+        std::string error;
+        if (!decodePicture(fullPath, t->_width, t->_height, t->_pixels, error)) {
+            log("Texture: cannot decode %s: %s", fullPath.c_str(), error.c_str());
+            t->release();
+            return nullptr;
+        }
+    }
+    // A small file may claim an enormous picture: refused before anything is allocated for it.
+    if (!withinMaxSide(t->_width, t->_height)) {
+        logTooLarge(fullPath, t->_width, t->_height);
         t->release();
         return nullptr;
     }
@@ -98,36 +94,109 @@ Texture* Texture::createWithPixels(int width, int height, std::vector<uint8_t> r
 
 Texture* Texture::createRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    Texture* t = createWithPixels(width, height,
-                                  std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0));
-    if (t) t->_renderTarget = true;
+    auto* t = new Texture();
+    t->_width = width;
+    t->_height = height;
+    t->_renderTarget = true;
+    t->_source = Source::Fill;
+    t->autorelease();
     return t;
 }
 
 Texture::~Texture() {
+    // Nothing is read back from a picture that goes away.
+    _drawnBy = nullptr;
+    _source = Source::Memory;
     // Each slot's destructor tells its backend; move them out first so that a backend
     // calling dropBackend() meanwhile finds nothing half-destroyed.
     auto backends = std::move(_backends);
     backends.clear();
 }
 
+const std::vector<uint8_t>& Texture::getPixels() const {
+    bringPixelsIn();
+    return _pixels;
+}
+
+void Texture::bringPixelsIn() const {
+    if (!_pixels.empty() || byteCount() == 0) return;
+    switch (_source) {
+    case Source::Memory: _pixels.assign(byteCount(), 0); break;
+    case Source::File: decodeFile(); break;
+    case Source::Fill:
+        _pixels.resize(byteCount());
+        for (size_t i = 0; i < _pixels.size(); i += 4) {
+            _pixels[i] = _fill.r;
+            _pixels[i + 1] = _fill.g;
+            _pixels[i + 2] = _fill.b;
+            _pixels[i + 3] = _fill.a;
+        }
+        break;
+    case Source::Backend:
+        _pixels.resize(byteCount());
+        if (!_drawnBy || !_drawnBy->readPixels(_pixels)) {
+            log("Texture: cannot read back a %d x %d picture; it is left transparent", _width, _height);
+            _pixels.assign(byteCount(), 0);
+            _source = Source::Memory;
+            _drawnBy = nullptr;
+        }
+        break;
+    }
+}
+
+void Texture::decodeFile() const {
+    int w = 0, h = 0;
+    std::string error;
+    if (!decodePicture(_path, w, h, _pixels, error)) {
+        log("Texture: cannot decode %s: %s; it is left transparent", _path.c_str(), error.c_str());
+    } else if (w != _width || h != _height) {
+        log("Texture: %s decodes to %d x %d, not the %d x %d of its header; it is left transparent", _path.c_str(),
+            w, h, _width, _height);
+    } else {
+        return;
+    }
+    // Decoding is not tried again each frame.
+    _pixels.assign(byteCount(), 0);
+    _source = Source::Memory;
+}
+
 Color4B Texture::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color4B(0, 0, 0, 0);
-    const uint8_t* p = _pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+    const uint8_t* p = getPixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
-void Texture::updatePixels(std::vector<uint8_t> rgba) {
-    if (rgba.size() != _pixels.size()) return;
+void Texture::setPixels(std::vector<uint8_t> rgba) {
     _pixels = std::move(rgba);
+    _source = Source::Memory;
+    _drawnBy = nullptr;
     ++_version;
 }
 
-void Texture::updatePixelsFromBackend(std::vector<uint8_t> rgba, BackendTexture* current) {
-    if (rgba.size() != _pixels.size()) return;
-    _pixels = std::move(rgba);
+void Texture::updatePixels(std::vector<uint8_t> rgba) {
+    if (rgba.size() != byteCount()) return;
+    setPixels(std::move(rgba));
+}
+
+void Texture::fillPixels(Color4B color) {
+    freePixels(_pixels);
+    _fill = color;
+    _source = Source::Fill;
+    _drawnBy = nullptr;
     ++_version;
-    if (current) current->version = _version;
+}
+
+void Texture::pixelsUploaded() {
+    if (_source != Source::Memory) freePixels(_pixels);
+}
+
+void Texture::drawnByBackend(BackendTexture* current) {
+    if (!current) return;
+    freePixels(_pixels);
+    _source = Source::Backend;
+    _drawnBy = current;
+    ++_version;
+    current->version = _version;
 }
 
 BackendTexture* Texture::backendFor(const void* owner) const {
@@ -145,6 +214,12 @@ void Texture::setBackend(std::unique_ptr<BackendTexture> backend) {
 void Texture::dropBackend(const void* owner) {
     auto it = std::find_if(_backends.begin(), _backends.end(), [owner](const auto& b) { return b->owner() == owner; });
     if (it == _backends.end()) return;
+    if (it->get() == _drawnBy) {
+        // The picture lives only in this copy: take it to the CPU before the copy goes.
+        bringPixelsIn();
+        _source = Source::Memory;
+        _drawnBy = nullptr;
+    }
     std::unique_ptr<BackendTexture> gone = std::move(*it);
     _backends.erase(it);
 }

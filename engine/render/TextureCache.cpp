@@ -53,6 +53,10 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
+void TextureCache::prepareAll(Renderer& renderer) {
+    for (auto& [key, texture] : _textures) renderer.prepareTexture(texture.get());
+}
+
 void TextureCache::removeAllTextures() { _textures.clear(); }
 
 } // namespace loom

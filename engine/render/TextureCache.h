@@ -1,6 +1,7 @@
 #pragma once
 // Textures by file name: each picture is decoded once and shared.
 #include "core/RefPtr.h"
+#include "core/Renderer.h"
 #include "render/Texture.h"
 
 #include <map>
@@ -25,6 +26,8 @@ public:
     void removeTextureForKey(const std::string& key);
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
+    // Gets every texture in the cache ready to draw on `renderer` (Renderer::prepareTexture).
+    void prepareAll(Renderer& renderer);
     void removeAllTextures();
     size_t size() const { return _textures.size(); }
 

@@ -5,6 +5,10 @@
 #include "Frame/LoadRes.h"
 #include "Frame/Loading.h"
 #include "GameData/ParticleMgr.h"
+#include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyLayer/CandyScoreLabel.h"
+#include "platform/headless/SoftwareCanvas.h"
+#include "render/FontCache.h"
 #include "render/Texture.h"
 #include "ui/Widget.h"
 
@@ -168,6 +172,31 @@ TEST_F(LoadingTest, PreloadsTheCandySheetAndParticlesInFrameThreeBeforePlayIsBui
     EXPECT_EQ(mgr().getCurrentSceneType(), SceneLoading);
     step();
     EXPECT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
+}
+
+TEST_F(LoadingTest, PreparesWhatTheBoardShowsDuringPlayOnTheRendererInFrameThree) {
+    // The game's own content, drawn in software as in a window.
+    loom::SoftwareCanvas canvas(72, 128);
+    ASSERT_TRUE(canvas.isValid());
+    loom::Director::getInstance().setRenderer(&canvas.renderer());
+    loadFrom(SceneSelectStage, ScenePlayGame);
+    std::vector<std::string> pictures = CandyEffectLayer::preloadPictures();
+    for (const std::string& font : CandyScoreLabel::fonts()) {
+        auto config = loom::FontCache::getInstance().bmFont(font);
+        ASSERT_NE(config, nullptr) << font;
+        pictures.insert(pictures.end(), config->pages.begin(), config->pages.end());
+    }
+    step(2);
+    EXPECT_EQ(loom::TextureCache::getInstance().getTextureForKey(pictures.front()), nullptr);
+    step();
+    for (const std::string& picture : pictures) {
+        loom::Texture* t = loom::TextureCache::getInstance().getTextureForKey(picture);
+        ASSERT_NE(t, nullptr) << picture;
+        EXPECT_NE(t->backendFor(&canvas.renderer()), nullptr) << picture << " is not on the renderer";
+        EXPECT_FALSE(t->hasPixelsInMemory()) << picture << " keeps a CPU copy";
+    }
+    cleanEngine();  // the scenes go while the canvas still exists
+    loom::Director::getInstance().setRenderer(nullptr);
 }
 
 TEST_F(LoadingTest, ATargetWithoutPreloadLoadsNothingAndStillSwitchesAtFrameFour) {

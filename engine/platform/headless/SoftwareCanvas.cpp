@@ -2,9 +2,9 @@
 
 #include "core/Director.h"
 #include "core/Log.h"
+#include "render/PictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace loom {
 
@@ -41,8 +41,9 @@ Color4B SoftwareCanvas::pixel(int x, int y) const {
 bool SoftwareCanvas::savePng(const std::string& path) const {
     if (!_surface) return false;
     sync();
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        log("SoftwareCanvas: cannot save %s: %s", path.c_str(), IMG_GetError());
+    std::string error;
+    if (!PictureCodec::savePng(_surface, path, error)) {
+        log("SoftwareCanvas: cannot save %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

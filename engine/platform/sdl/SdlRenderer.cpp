@@ -25,6 +25,9 @@ public:
         SDL_DestroyTexture(_sdl);
     }
     SDL_Texture* sdl() const { return _sdl; }
+    bool readPixels(std::vector<uint8_t>& rgba) override {
+        return _owner->readTexture(_sdl, _texture->getPixelsWide(), _texture->getPixelsHigh(), rgba);
+    }
 
 private:
     SdlRenderer* _owner;
@@ -214,6 +217,21 @@ SDL_Rect SdlRenderer::viewportPixels() const {
                     roundToInt(_viewport.size.height)};
 }
 
+bool SdlRenderer::readTexture(SDL_Texture* sdl, int width, int height, std::vector<uint8_t>& rgba) {
+    if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
+    flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, sdl) != 0) {
+        log("SdlRenderer: cannot read a texture back: %s", SDL_GetError());
+        return false;
+    }
+    const bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (!ok) log("SdlRenderer: cannot read a texture back: %s", SDL_GetError());
+    SDL_SetRenderTarget(_renderer, previous);
+    applyClip();  // a change of target resets SDL's clip
+    return ok;
+}
+
 void SdlRenderer::forgetTexture(Texture* texture) {
     // Triangles of a texture that is going away are drawn while its SDL copy still exists.
     if (texture == _pendingTexture) flush();
@@ -244,8 +262,13 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
     if (slot->version != texture->getPixelsVersion()) {
         SDL_UpdateTexture(slot->sdl(), nullptr, texture->getPixels().data(), w * 4);
         slot->version = texture->getPixelsVersion();
+        texture->pixelsUploaded();
     }
     return slot->sdl();
+}
+
+void SdlRenderer::prepareTexture(Texture* texture) {
+    if (texture) textureFor(texture);
 }
 
 Vec2 SdlRenderer::scale() const {
@@ -630,14 +653,8 @@ void SdlRenderer::endTarget() {
     flush();
     TargetState state = std::move(_targets.back());
     _targets.pop_back();
-    // Copy the picture back so that the texture is the same on the CPU and for other renderers.
-    const int w = state.texture->getPixelsWide(), h = state.texture->getPixelsHigh();
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0) {
-        state.texture->updatePixelsFromBackend(std::move(pixels), state.texture->backendFor(this));
-    } else {
-        log("SdlRenderer: cannot read a texture back: %s", SDL_GetError());
-    }
+    // The picture stays here; the texture reads it back when the CPU or another renderer needs it.
+    state.texture->drawnByBackend(state.texture->backendFor(this));
     SDL_SetRenderTarget(_renderer, state.previous);
     _clips = std::move(state.clips);
     applyClip();

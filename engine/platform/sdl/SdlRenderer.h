@@ -4,10 +4,10 @@
 // merged into one. The design screen is shown at its own aspect, as large as the output
 // allows and centred, with black bars around it (DesignMapping); nothing is drawn into the
 // bars. y up becomes y down. Inside a render target one design unit is one pixel and y is not turned,
-// so the target is stored bottom row first (see RenderTexture); at endTarget its pixels are
-// copied back into the texture's CPU picture, so the texture is the same everywhere.
-// Textures are uploaded the first time this renderer draws them, and again after their
-// pixels change. Over SDL's software renderer the triangles are handed over in forms it
+// so the target is stored bottom row first (see RenderTexture); what is drawn into a target
+// stays in this renderer's copy until the texture reads it back (readTexture), so the texture
+// is the same everywhere. Textures are uploaded the first time this renderer draws them, and
+// again after their pixels change; after an upload a picture from a file lets its CPU pixels go. Over SDL's software renderer the triangles are handed over in forms it
 // draws right: straight rectangles split so that SDL copies them texel for texel, other
 // textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
 #include "core/Renderer.h"
@@ -56,6 +56,7 @@ public:
     // still there at the next frame, and a frame in part presents just its rectangle.
     bool keepsPicture() const override { return _software && _window && _shownW > 0; }
     void beginPartialFrame(const Rect& damage, Color4B clear) override;
+    void prepareTexture(Texture* texture) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
@@ -66,6 +67,9 @@ public:
 
     // Called by this renderer's texture copies when they go away.
     void forgetTexture(Texture* texture);
+    // Reads one of this renderer's target textures into rgba (width * height * 4 bytes, row 0
+    // first); false (one log line) when SDL cannot.
+    bool readTexture(SDL_Texture* sdl, int width, int height, std::vector<uint8_t>& rgba);
 
 private:
     struct TargetState {

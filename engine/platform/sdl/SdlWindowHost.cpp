@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,21 @@ bool isSoftwareOpenGl(SDL_Renderer* renderer) {
            text.find("Software") != std::string_view::npos;
 }
 
+// Whether the machine shows a graphics device at all. Without one OpenGL can only run on the
+// processor, and loading its driver just to ask keeps tens of megabytes that are never given back.
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", failed);
+#else
+    return true;
+#endif
+}
+
 // The window's renderer. A renderer named in SDL_RENDER_DRIVER is taken as it is; otherwise the
 // accelerated one, unless its OpenGL runs on the processor, then SDL's software renderer.
 SDL_Renderer* makeRenderer(SDL_Window* window) {
@@ -62,8 +78,10 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     // SDL would otherwise show that memory through an OpenGL texture, redrawn whole every frame.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choose = !(asked && *asked);
+    if (choose && !hasGraphicsDevice()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer && !(asked && *asked) && isSoftwareOpenGl(renderer)) {
+    if (renderer && choose && isSoftwareOpenGl(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }

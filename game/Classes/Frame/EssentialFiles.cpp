@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/QuietStderr.h"
 #include "render/FontCache.h"
+#include "render/ImageHeader.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
@@ -49,10 +50,17 @@ bool bitmapFontLoads(const std::string& file) {
     return true;
 }
 
+// Its picture is decoded only when first drawn: a picture cut short is found from its chunks.
 bool candySheetLoads() {
     auto& frames = loom::SpriteFrameCache::getInstance();
-    return frames.isSpriteFramesWithFileLoaded(LoadRes::kCandySheet) ||
-           frames.addSpriteFramesWithFile(LoadRes::kCandySheet) > 0;
+    if (!frames.isSpriteFramesWithFileLoaded(LoadRes::kCandySheet) &&
+        frames.addSpriteFramesWithFile(LoadRes::kCandySheet) <= 0)
+        return false;
+    const loom::SpriteFrame* frame = frames.anyFrameOf(LoadRes::kCandySheet);
+    const loom::Texture* picture = frame ? frame->getTexture() : nullptr;
+    if (!picture || picture->getPath().empty() || loom::pictureFileWhole(picture->getPath())) return true;
+    loom::log("Texture: %s is cut short", picture->getPath().c_str());
+    return false;
 }
 
 } // namespace

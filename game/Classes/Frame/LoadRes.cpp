@@ -2,6 +2,10 @@
 
 #include "Frame/SceneMgr.h"
 #include "GameData/ParticleMgr.h"
+#include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyLayer/CandyScoreLabel.h"
+#include "core/Director.h"
+#include "render/FontCache.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
@@ -29,4 +33,15 @@ void LoadRes::initStageRes() {
 void LoadRes::initPlayGameRes() {
     ParticleMgr::getInstance();
     loom::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kCandySheet);
+    initPlayEffectRes();
+}
+
+void LoadRes::initPlayEffectRes() {
+    auto& textures = loom::TextureCache::getInstance();
+    for (const std::string& picture : CandyEffectLayer::preloadPictures()) textures.addImage(picture);
+    for (const std::string& font : CandyScoreLabel::fonts()) loom::FontCache::getInstance().preloadBMFont(font);
+    // Decoded and handed to the renderer now, in the loading screen's frame, rather than on
+    // their first draw in the middle of a move. Headless without a picture nothing draws, and
+    // nothing is decoded.
+    if (loom::Renderer* renderer = loom::Director::getInstance().getRenderer()) textures.prepareAll(*renderer);
 }

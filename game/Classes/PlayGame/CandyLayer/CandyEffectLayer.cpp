@@ -65,6 +65,25 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+// The pictures the layer shows; preloadPictures() lists them all.
+constexpr const char* kColorfulLine = "Image/CandyGame/Others/ColorfulLine%d.png";  // frames 1, 2
+constexpr int kColorfulLineFrames = 2;
+constexpr const char* kCollectFruit = "Image/CandyGame/CollectType/CollectFruit%d.png";  // ingredients 1, 2
+constexpr int kCollectFruits = 2;
+constexpr const char* kCollectType = "Image/CandyGame/CollectType/CollectType%d.png";  // CandyCollectType
+constexpr const char* kCollectJelly = "Image/CandyGame/CollectType/CollectJelly.png";
+constexpr const char* kStepBullet = "Image/CandyGame/Others/UserStepBullet.png";
+constexpr const char* kBonusTime = "Image/CandyGame/Others/BonusTime.png";
+constexpr const char* kResortTips = "Image/CandyGame/Others/GameResort.png";
+constexpr const char* kComboPraise = "Image/CandyGame/Others/comboPraise%d.png";  // 1..4
+constexpr int kComboPraises = 4;
+constexpr const char* kCountClock = "Image/CandyGame/Others/CountTimeClock.png";
+constexpr const char* kCountClockHand = "Image/CandyGame/Others/CountTimeClockHand.png";
+constexpr const char* kCountNumber = "Image/CandyGame/Others/CountTime%d.png";  // 3 down to 0
+constexpr int kCountFrom = 3;
+constexpr const char* kMoreSecondsBanner = "Image/CandyGame/Others/More15Second.png";
+constexpr const char* kMoreStepsBanner = "Image/CandyGame/Others/MoreFiveStep.png";
+
 }  // namespace
 
 CandyEffectLayer* CandyEffectLayer::create() { return loom::createAutoreleased<CandyEffectLayer>(); }
@@ -170,13 +189,12 @@ void CandyEffectLayer::displayComCCEffect(std::function<void()> callback) {
 }
 
 void CandyEffectLayer::displayColorFire(CandyIndex from, CandyIndex to) {
-    const std::string base = "Image/CandyGame/Others/ColorfulLine";
-    loom::Sprite* beam = loom::Sprite::create(base + "1.png");
+    loom::Sprite* beam = loom::Sprite::create(numbered(kColorfulLine, 1));
     float width = beam->getContentSize().width;
     if (width <= 0) return;  // no picture: nothing to stretch
 
     loom::Animation* flicker = loom::Animation::create();
-    for (int frame = 1; frame <= 2; ++frame) flicker->addSpriteFrameWithFile(base + std::to_string(frame) + ".png");
+    for (int frame = 1; frame <= kColorfulLineFrames; ++frame) flicker->addSpriteFrameWithFile(numbered(kColorfulLine, frame));
     flicker->setDelayPerUnit(0.1f);
     beam->runAction(loom::RepeatForever::create(loom::Animate::create(flicker)));
 
@@ -211,7 +229,7 @@ void CandyEffectLayer::displayCollectAction(CandyIndex& index, int k) {
     int target = -1;
     switch (CandyManager::gameMode) {
     case ModeIngredients:
-        picture = numbered("Image/CandyGame/CollectType/CollectFruit%d.png", k + 1);
+        picture = numbered(kCollectFruit, k + 1);
         target = k;
         break;
     case ModeCollect:
@@ -220,10 +238,10 @@ void CandyEffectLayer::displayCollectAction(CandyIndex& index, int k) {
             const CandyCollectSlot& slot = CandyManager::collectCandy[static_cast<size_t>(i)];
             if (slot.kind == k && slot.remaining > 0) target = i;
         }
-        picture = numbered("Image/CandyGame/CollectType/CollectType%d.png", k);
+        picture = numbered(kCollectType, k);
         break;
     case ModeJelly:
-        picture = "Image/CandyGame/CollectType/CollectJelly.png";
+        picture = kCollectJelly;
         target = k;
         break;
     default: break;
@@ -251,7 +269,7 @@ void CandyEffectLayer::displayUseStepToStrip() {
     loom::Vec2 from = ui ? fromHud(this, ui, ui->getStepNumPos()) : to;
     float a = std::atan2(to.y - from.y, to.x - from.x);
 
-    loom::Sprite* bullet = loom::Sprite::create("Image/CandyGame/Others/UserStepBullet.png");
+    loom::Sprite* bullet = loom::Sprite::create(kStepBullet);
     bullet->setAnchorPoint({0.5f, 1.0f});
     bullet->setPosition(from);
     bullet->setOpacity(0);
@@ -302,13 +320,24 @@ void CandyEffectLayer::showTips(loom::Sprite* sprite) {
 
 void CandyEffectLayer::showBanner(const char* picture) { showTips(loom::Sprite::create(picture)); }
 
-void CandyEffectLayer::displayBonusTime() { showBanner("Image/CandyGame/Others/BonusTime.png"); }
-void CandyEffectLayer::showResortTips() { showBanner("Image/CandyGame/Others/GameResort.png"); }
+void CandyEffectLayer::displayBonusTime() { showBanner(kBonusTime); }
+void CandyEffectLayer::showResortTips() { showBanner(kResortTips); }
 
 std::string CandyEffectLayer::comboPraisePicture(int n) {
     if (n < 0) n = 0;
-    int k = n < 4 ? n + 1 : 4;
-    return numbered("Image/CandyGame/Others/comboPraise%d.png", k);
+    int k = n < kComboPraises ? n + 1 : kComboPraises;
+    return numbered(kComboPraise, k);
+}
+
+std::vector<std::string> CandyEffectLayer::preloadPictures() {
+    std::vector<std::string> all{kCollectJelly, kStepBullet,      kBonusTime,         kResortTips,
+                                 kCountClock,   kCountClockHand, kMoreSecondsBanner, kMoreStepsBanner};
+    for (int i = 1; i <= kColorfulLineFrames; ++i) all.push_back(numbered(kColorfulLine, i));
+    for (int i = 1; i <= kCollectFruits; ++i) all.push_back(numbered(kCollectFruit, i));
+    for (int i = CollectRed; i <= CollectBombBomb; ++i) all.push_back(numbered(kCollectType, i));
+    for (int i = 1; i <= kComboPraises; ++i) all.push_back(numbered(kComboPraise, i));
+    for (int i = 0; i <= kCountFrom; ++i) all.push_back(numbered(kCountNumber, i));
+    return all;
 }
 
 void CandyEffectLayer::showComboPraise(int n) { showBanner(comboPraisePicture(n).c_str()); }
@@ -337,7 +366,7 @@ void CandyEffectLayer::removePropButton() { removeChildByTag(kPropButtonTag); }
 void CandyEffectLayer::displayCountTime() {
     // A second start replaces a countdown still running, so that play is handed back once.
     stopActionByTag(kCountTimerTag);
-    countTimeNum = 3;
+    countTimeNum = kCountFrom;
     displayCountTimeFrame();
 }
 
@@ -346,17 +375,17 @@ void CandyEffectLayer::displayCountTimeFrame() {
     removeChildByTag(kCountClockTag);
     loom::Vec2 centre = getScreenCenter();
 
-    loom::Sprite* clock = loom::Sprite::create("Image/CandyGame/Others/CountTimeClock.png");
+    loom::Sprite* clock = loom::Sprite::create(kCountClock);
     clock->setPosition(centre);
     addChild(clock, 0, kCountClockTag);
     clock->runAction(loom::ScaleTo::create(0.3f, 1.2f));
-    loom::Sprite* hand = loom::Sprite::create("Image/CandyGame/Others/CountTimeClockHand.png");
+    loom::Sprite* hand = loom::Sprite::create(kCountClockHand);
     hand->setAnchorPoint({1.0f, 0.5f});
     hand->setPosition(96, 96);
     clock->addChild(hand);
     hand->runAction(loom::RotateBy::create(0.5f, 180.0f));
 
-    loom::Sprite* number = loom::Sprite::create(numbered("Image/CandyGame/Others/CountTime%d.png", countTimeNum));
+    loom::Sprite* number = loom::Sprite::create(numbered(kCountNumber, countTimeNum));
     number->setPosition(centre);
     number->setScale(2.0f);
     addChild(number, 0, kCountNumberTag);
@@ -403,7 +432,7 @@ void CandyEffectLayer::finishGameResultFrame(loom::Node*) {
 
 void CandyEffectLayer::displayPropMoreStep() {
     const bool timeMode = CandyManager::gameMode == ModeTime;
-    showBanner(timeMode ? "Image/CandyGame/Others/More15Second.png" : "Image/CandyGame/Others/MoreFiveStep.png");
+    showBanner(timeMode ? kMoreSecondsBanner : kMoreStepsBanner);
     // A second prop while the first still counts joins its count instead of starting a second
     // chain on the same counter, so that every bought move is added exactly once.
     moreStepNum += timeMode ? kMoreSeconds : kMoreSteps;

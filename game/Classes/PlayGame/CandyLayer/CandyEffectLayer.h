@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CandyCell;
 
@@ -160,6 +161,9 @@ public:
     int getMoreStepNum() const { return moreStepNum; }
     // The banner picture of showComboPraise(n).
     static std::string comboPraisePicture(int n);
+    // Every picture the layer can show during play (banners, flights, beams, the count-down),
+    // for the loading screen to preload.
+    static std::vector<std::string> preloadPictures();
 
 private:
     loom::Node* showParticle(int id, CandyIndex index, bool onClipper);

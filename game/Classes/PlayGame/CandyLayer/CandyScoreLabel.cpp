@@ -24,6 +24,12 @@ std::string CandyScoreLabel::fontOf(CandyColor color) {
     return "fonts/Score" + std::to_string(number) + "/font.fnt";
 }
 
+std::vector<std::string> CandyScoreLabel::fonts() {
+    std::vector<std::string> all;
+    for (int32_t c = ColorRed; isOrdinaryColor(c); ++c) all.push_back(fontOf(static_cast<CandyColor>(c)));
+    return all;
+}
+
 loom::Node* CandyScoreLabel::show(loom::Node& layer, int z, int points, loom::Vec2 pos, CandyColor color) {
     const std::string text = std::to_string(points);
     const std::string font = fontOf(color);

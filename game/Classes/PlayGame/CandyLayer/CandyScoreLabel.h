@@ -7,6 +7,7 @@
 #include "core/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace loom {
 class Node;
@@ -18,6 +19,8 @@ public:
 
     // The font of a label in a candy's colour; the second colour's for anything else.
     static std::string fontOf(CandyColor color);
+    // Every font a score label can use, for the loading screen to preload.
+    static std::vector<std::string> fonts();
     // Puts the number on `layer` at `pos` (z-order `z`) and starts its animation; the label
     // removes itself at the end.
     static loom::Node* show(loom::Node& layer, int z, int points, loom::Vec2 pos, CandyColor color);

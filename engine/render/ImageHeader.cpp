@@ -1,0 +1,107 @@
+#include "render/ImageHeader.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+
+namespace loom {
+
+namespace {
+
+unsigned bigEndian16(const uint8_t* p) { return (static_cast<unsigned>(p[0]) << 8) | p[1]; }
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | p[3];
+}
+
+std::optional<ImageSize> checked(uint32_t width, uint32_t height) {
+    if (width == 0 || height == 0) return std::nullopt;
+    // A side past an int stays the largest int: too large for any texture all the same.
+    auto side = [](uint32_t v) { return static_cast<int>(std::min<uint32_t>(v, INT_MAX)); };
+    return ImageSize{side(width), side(height)};
+}
+
+// The signature, then the IHDR chunk, which a PNG must start with: its width and height.
+std::optional<ImageSize> pngSize(std::ifstream& in) {
+    std::array<uint8_t, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (size_t i = 0; i < kSignature.size(); ++i)
+        if (head[i] != kSignature[i]) return std::nullopt;
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return std::nullopt;
+    return checked(bigEndian32(&head[16]), bigEndian32(&head[20]));
+}
+
+bool isFrameMarker(uint8_t m) {
+    // SOF0..SOF15, leaving out DHT (C4), JPG (C8) and DAC (CC), which share the range.
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
+
+// Walks the segments after SOI up to the first frame header, which holds the height and width.
+std::optional<ImageSize> jpegSize(std::ifstream& in) {
+    uint8_t soi[2];
+    if (!in.read(reinterpret_cast<char*>(soi), 2) || soi[0] != 0xFF || soi[1] != 0xD8) return std::nullopt;
+    for (;;) {
+        int c = in.get();
+        if (c != 0xFF) return std::nullopt;
+        while (c == 0xFF) c = in.get();  // fill bytes
+        if (c == EOF) return std::nullopt;
+        const auto marker = static_cast<uint8_t>(c);
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image end or scan before any frame
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // markers without a length
+        uint8_t len[2];
+        if (!in.read(reinterpret_cast<char*>(len), 2)) return std::nullopt;
+        const unsigned length = bigEndian16(len);
+        if (length < 2) return std::nullopt;
+        if (isFrameMarker(marker)) {
+            uint8_t frame[5];  // precision, height, width
+            if (length < 7 || !in.read(reinterpret_cast<char*>(frame), 5)) return std::nullopt;
+            return checked(bigEndian16(&frame[3]), bigEndian16(&frame[1]));
+        }
+        in.seekg(static_cast<std::streamoff>(length - 2), std::ios::cur);
+        if (!in) return std::nullopt;
+    }
+}
+
+// Chunk after chunk (length, type, data, check sum) from the signature to IEND.
+bool pngWhole(std::ifstream& in) {
+    in.seekg(8);
+    for (;;) {
+        uint8_t head[8];
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+        if (head[4] == 'I' && head[5] == 'E' && head[6] == 'N' && head[7] == 'D') return true;
+        in.seekg(static_cast<std::streamoff>(bigEndian32(head)) + 4, std::ios::cur);
+        if (!in) return false;
+    }
+}
+
+bool jpegWhole(std::ifstream& in) {
+    in.seekg(-2, std::ios::end);
+    uint8_t tail[2];
+    return in.read(reinterpret_cast<char*>(tail), 2) && tail[0] == 0xFF && tail[1] == 0xD9;
+}
+
+} // namespace
+
+bool pictureFileWhole(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return false;
+    const int first = in.peek();
+    if (first == 0x89) return pngWhole(in);
+    if (first == 0xFF) return jpegWhole(in);
+    return true;
+}
+
+std::optional<ImageSize> readImageSize(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    const int first = in.peek();
+    if (first == 0x89) return pngSize(in);
+    if (first == 0xFF) return jpegSize(in);
+    return std::nullopt;
+}
+
+} // namespace loom
