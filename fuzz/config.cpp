@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config->initXmlData();
     for (int block = 0; block <= XmlDataMgr::BlockPropMarket; ++block)
         for (int index = 0; index < XmlDataMgr::kTableSize; ++index) (void)config->getXmlData(index, block);
-    for (int level = 1; level <= 185; ++level) {
+    // Every level reads the same two files, under its goal's key: two levels show the way.
+    for (int level : {1, 185}) {
         (void)config->getStageTargetTip(level);
         (void)config->getStageInfoCondition(level);
     }

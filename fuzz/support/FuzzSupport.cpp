@@ -29,7 +29,8 @@ std::string makeScratchFolder() {
 } // namespace
 
 const std::string& scratchFolder() {
-    static const std::string folder = [] {
+    // Never destroyed: the handler that removes the folder at exit still reads it then.
+    static const std::string& folder = *new std::string([] {
         std::string dir = makeScratchFolder();
         // Headless: no window and no sound device.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -49,7 +50,7 @@ const std::string& scratchFolder() {
             std::filesystem::remove_all(scratchFolder(), ignored);
         });
         return dir;
-    }();
+    }());
     return folder;
 }
 
