@@ -81,12 +81,22 @@ Canvas drawBackdrop(const Theme& theme, int w, int h, const std::vector<Point>& 
     cairo_set_source(cr, sun);
     cairo_paint(cr);
     cairo_pattern_destroy(sun);
-    for (int i = 0; i < 7; ++i)
-        cloud(cr, dice.range(-40, w), dice.range(h * 0.04, h * 0.55), dice.range(50, 110), dice.range(0.35, 0.7));
+    // The draws are made in named steps, last argument first: arguments have no order of their
+    // own (GCC and clang differ), and this is the order the pictures were made in.
+    for (int i = 0; i < 7; ++i) {
+        const double alpha = dice.range(0.35, 0.7);
+        const double s = dice.range(50, 110);
+        const double y = dice.range(h * 0.04, h * 0.55);
+        const double x = dice.range(-40, w);
+        cloud(cr, x, y, s, alpha);
+    }
     hill(cr, w, h, h * 0.62, 40, dice.range(0, 6), theme.hillFar);
     for (int i = 0; i < 5; ++i) {
-        double x = dice.range(20, w - 20);
-        lollipopTree(cr, x, h * 0.6 + dice.range(-10, 30), dice.range(70, 110), candyColour(dice.below(kCandyColours)));
+        const double x = dice.range(20, w - 20);
+        const Rgba colour = candyColour(dice.below(kCandyColours));
+        const double s = dice.range(70, 110);
+        const double y = h * 0.6 + dice.range(-10, 30);
+        lollipopTree(cr, x, y, s, colour);
     }
     hill(cr, w, h, h * 0.8, 30, dice.range(0, 6), theme.hillNear);
     if (path.size() >= 2) {

@@ -132,7 +132,10 @@ Canvas drawColourBeam(int phase) {
     cairo_fill(cr);
     Dice dice(100 + phase);
     for (int i = 0; i < 10; ++i) {
-        starPath(cr, dice.range(5, 195), dice.range(6, 26), 5, 2, 4, 0);
+        // Drawn y first, the order the picture was made in (arguments have no order of their own).
+        const double y = dice.range(6, 26);
+        const double x = dice.range(5, 195);
+        starPath(cr, x, y, 5, 2, 4, 0);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_fill(cr);
     }
@@ -227,7 +230,11 @@ Canvas drawHudTop() {
     // Polka dots.
     Dice dice(5);
     for (int i = 0; i < 40; ++i) {
-        circlePath(cr, dice.range(0, 720), dice.range(5, 80), dice.range(3, 7));
+        // Drawn radius first, the order the picture was made in (arguments have no order of their own).
+        const double r = dice.range(3, 7);
+        const double y = dice.range(5, 80);
+        const double x = dice.range(0, 720);
+        circlePath(cr, x, y, r);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
         cairo_fill(cr);
     }

@@ -2,6 +2,7 @@
 // integer, real, true and false elements.
 #include "core/FileUtils.h"
 #include "core/Log.h"
+#include "core/NumberCast.h"
 
 #include <cstdlib>
 #include <tinyxml2.h>
@@ -35,7 +36,7 @@ Value parseElement(const tinyxml2::XMLElement* e) {
         return v;
     }
     if (name == "string" || name == "date" || name == "data") return std::string(text ? text : "");
-    if (name == "integer") return static_cast<int>(std::strtol(text ? text : "0", nullptr, 10));
+    if (name == "integer") return parseIntClamped(text ? text : "0");
     if (name == "real") return std::strtod(text ? text : "0", nullptr);
     if (name == "true") return true;
     if (name == "false") return false;

@@ -1,6 +1,6 @@
 #include "core/Value.h"
 
-#include <cstdlib>
+#include "core/NumberCast.h"
 
 namespace loom {
 
@@ -17,7 +17,7 @@ bool Value::asBool() const {
     case Type::Double: return std::get<double>(_v) != 0;
     case Type::String: {
         const auto& s = std::get<std::string>(_v);
-        return s == "true" || s == "YES" || s == "yes" || std::atoi(s.c_str()) != 0;
+        return s == "true" || s == "YES" || s == "yes" || parseIntClamped(s.c_str()) != 0;
     }
     default: return false;
     }
@@ -27,8 +27,8 @@ int Value::asInt() const {
     switch (getType()) {
     case Type::Bool: return std::get<bool>(_v) ? 1 : 0;
     case Type::Int: return std::get<int>(_v);
-    case Type::Double: return static_cast<int>(std::get<double>(_v));
-    case Type::String: return static_cast<int>(std::strtol(std::get<std::string>(_v).c_str(), nullptr, 10));
+    case Type::Double: return truncToInt(std::get<double>(_v));
+    case Type::String: return parseIntClamped(std::get<std::string>(_v).c_str());
     default: return 0;
     }
 }

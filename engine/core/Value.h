@@ -31,6 +31,7 @@ public:
     bool isNull() const { return getType() == Type::Null; }
 
     bool asBool() const;
+    // A real or a numeric string past int's range reads as its nearest end, a NaN as 0.
     int asInt() const;
     float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;

@@ -1,6 +1,7 @@
 #include "particles/EmitterDefinition.h"
 
 #include "core/Log.h"
+#include "core/NumberCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ EmitterDefinition EmitterDefinition::fromDictionary(const ValueMap& dict, const 
             kMaxParticles);
         maxParticles = kMaxParticles;
     }
-    d.totalParticles = static_cast<int>(maxParticles);
+    d.totalParticles = truncToInt(maxParticles);
 
     d.duration = r.number("duration", -1);
     d.mode = r.number("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
@@ -95,7 +96,7 @@ EmitterDefinition EmitterDefinition::fromDictionary(const ValueMap& dict, const 
     d.rotatePerSecondVar = r.number("rotatePerSecondVariance");
 
     d.additive = r.number("blendFuncDestination") == 1;
-    int type = static_cast<int>(r.number("positionType"));
+    const int type = truncToInt(r.number("positionType"));
     d.positionType = (type == 1) ? PositionType::Relative : (type == 2) ? PositionType::Grouped : PositionType::Free;
     d.textureFileName = r.text("textureFileName");
 

@@ -1,6 +1,7 @@
 #include "render/BMFontConfiguration.h"
 
 #include "core/Log.h"
+#include "core/NumberCast.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,7 +41,7 @@ std::map<std::string, std::string> fields(const std::string& line, size_t from) 
 
 int num(const std::map<std::string, std::string>& f, const char* key) {
     auto it = f.find(key);
-    return it == f.end() ? 0 : static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+    return it == f.end() ? 0 : parseIntClamped(it->second.c_str());
 }
 
 } // namespace

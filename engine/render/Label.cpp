@@ -1,6 +1,7 @@
 #include "render/Label.h"
 
 #include "core/Log.h"
+#include "core/NumberCast.h"
 #include "render/FontCache.h"
 #include "render/TextureCache.h"
 
@@ -135,7 +136,7 @@ bool Label::setTTFConfig(const std::string& ttfFile, float fontSize) {
     _kind = Kind::None;
     _fontFile = ttfFile;
     _fontSize = withinLimit(fontSize, kMaxFontSize, "font size");
-    if (!FontCache::getInstance().ttfFont(ttfFile, static_cast<int>(std::lround(fontSize)))) {
+    if (!FontCache::getInstance().ttfFont(ttfFile, roundToInt(_fontSize))) {
         layout();
         return false;
     }
@@ -221,7 +222,7 @@ void Label::setDimensions(float width, float height) {
 float Label::getLineHeight() const {
     switch (_kind) {
     case Kind::TTF: {
-        TTF_Font* f = FontCache::getInstance().ttfFont(_fontFile, static_cast<int>(std::lround(_fontSize)));
+        TTF_Font* f = FontCache::getInstance().ttfFont(_fontFile, roundToInt(_fontSize));
         return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0;
     }
     case Kind::BMFont: return static_cast<float>(_fnt->lineHeight);
@@ -256,12 +257,12 @@ void Label::layout() {
 
 void Label::layoutTTF() {
     _pages.clear();
-    TTF_Font* font = FontCache::getInstance().ttfFont(_fontFile, static_cast<int>(std::lround(_fontSize)));
+    TTF_Font* font = FontCache::getInstance().ttfFont(_fontFile, roundToInt(_fontSize));
     if (!font) return;
     std::vector<std::string> lines;
     for (const std::string& l : splitLines(_text)) {
         if (_dimensions.width > 0) {
-            for (std::string& w : wrapLine(font, l, static_cast<int>(_dimensions.width))) lines.push_back(std::move(w));
+            for (std::string& w : wrapLine(font, l, truncToInt(_dimensions.width))) lines.push_back(std::move(w));
         } else {
             lines.push_back(l);
         }
@@ -283,8 +284,8 @@ void Label::layoutTTF() {
     }
     const int textH = lineSkip * static_cast<int>(lines.size());
     // A text longer or taller than the largest picture is cut at its edge.
-    const int boxW = std::min(_dimensions.width > 0 ? static_cast<int>(_dimensions.width) : textW, kMaxTextureSide);
-    const int boxH = std::min(_dimensions.height > 0 ? static_cast<int>(_dimensions.height) : textH, kMaxTextureSide);
+    const int boxW = std::min(_dimensions.width > 0 ? truncToInt(_dimensions.width) : textW, kMaxTextureSide);
+    const int boxH = std::min(_dimensions.height > 0 ? truncToInt(_dimensions.height) : textH, kMaxTextureSide);
     setContentSize(Size(static_cast<float>(boxW), static_cast<float>(boxH)));
     if (boxW > 0 && boxH > 0 && textW > 0) {
         // One picture of the box; lines are copied in at their aligned places.

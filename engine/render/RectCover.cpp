@@ -89,11 +89,9 @@ std::vector<Rect> mergeCells(Grid& g, char want, const Rect* bounds) {
         }
         for (Run& o : open) o.alive = false;
         std::vector<Run> next;
-        for (const auto& span : runs) {
-            // Plain copies: Clang 14 (the browser build's) cannot capture structured bindings.
-            const size_t c0 = span.first;
-            const size_t c1 = span.second;
-            auto it = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.c0 == c0 && o.c1 == c1; });
+        for (const auto& run : runs) {
+            const size_t c0 = run.first, c1 = run.second;
+            auto it = std::find_if(open.begin(), open.end(), [c0, c1](const Run& o) { return o.c0 == c0 && o.c1 == c1; });
             if (it != open.end()) {
                 it->alive = true;
                 next.push_back(*it);

@@ -1,6 +1,7 @@
 #include "ui/JsonFields.h"
 
 #include "core/Log.h"
+#include "core/NumberCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,9 @@ std::optional<int> JsonFields::integer(const char* key) const {
         wrongType(key, "a whole number");
         return std::nullopt;
     }
-    return v->get<int>();
+    // JSON's whole numbers are 64 bits wide (unsigned past INT64_MAX); held to int's range.
+    if (v->is_number_unsigned()) return clampToInt(v->get<unsigned long long>());
+    return clampToInt(v->get<long long>());
 }
 
 std::optional<bool> JsonFields::boolean(const char* key) const {
@@ -103,7 +106,7 @@ std::optional<Rect> JsonFields::rect(const char* key) const {
 }
 
 namespace {
-uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(roundToInt(v), 0, 255)); }
 } // namespace
 
 std::optional<Color3B> JsonFields::color3(const char* key) const {

@@ -169,4 +169,13 @@ TEST_F(ParticleLoading, NumbersThatAreNotFiniteReadAsAbsent) {
     EXPECT_EQ(d.emissionRate, 0);
 }
 
+// A position type past int's range is no type the file could mean: particles stay free.
+TEST_F(ParticleLoading, PositionTypeOutOfRangeIsFree) {
+    for (double type : {1e30, -1e30}) {
+        ValueMap dict{{"maxParticles", 3}, {"positionType", type}};
+        EXPECT_EQ(ParticleSystem::createWithDictionary(dict, "")->getDefinition().positionType, PositionType::Free)
+            << type;
+    }
+}
+
 } // namespace

@@ -63,7 +63,6 @@ constexpr int framesIn(double seconds) { return static_cast<int>(seconds * 60 + 
 
 class StageMapTest : public DialogFixture {
 protected:
-    static constexpr int kFlightFrames = 96;  // 0.8 s of flight and 0.8 s of rest
     static constexpr int kSecond = 60;
 
     void SetUp() override {

@@ -79,7 +79,7 @@ TEST_F(RedrawFilterTest, EveryChangeThatShowsDrawsTheFrameItShowsIn) {
         {"a node moved", [](RedrawFilterTest& t) { t.square->setPosition(11, 10); }, 1},
         {"a node scaled", [](RedrawFilterTest& t) { t.sprite->setScale(2); }, 1},
         {"a node faded", [](RedrawFilterTest& t) { t.square->setOpacity(100); }, 1},
-        {"a node coloured", [](RedrawFilterTest& t) { t.sprite->setColor(Color3B(1, 2, 3)); }, 1},
+        {"a node coloured", [](RedrawFilterTest& t) { t.sprite->setColor(Color3B{1, 2, 3}); }, 1},
         {"a child added", [](RedrawFilterTest& t) { t.scene->addChild(LayerColor::create(Color4B(1, 1, 1, 255), 5, 5)); }, 1},
         {"a child taken away (the one just added)",
          [](RedrawFilterTest& t) { t.scene->getChildren().back()->removeFromParent(); }, 1},

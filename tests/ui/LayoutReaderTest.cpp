@@ -16,6 +16,8 @@
 #include "ui/TextAtlas.h"
 #include "ui/TextBMFont.h"
 
+#include <climits>
+
 using namespace loom;
 using namespace loom::ui;
 using loom::uitest::UiTest;
@@ -193,6 +195,20 @@ TEST_F(LayoutReaderTest, WrongTypedKeyKeepsItsDefaultWithOneLogLine) {
     EXPECT_EQ(logLines.size(), 1u) << loggedText();
     EXPECT_EQ(root->getPosition(), Vec2(0, 0));
     EXPECT_EQ(root->getTag(), 4);
+}
+
+// JSON's whole numbers are 64 bits wide and its reals can pass a float's range: both are held
+// to what the widget takes (a plain conversion gives 1 for 4294967297, and 0 for an infinity).
+TEST_F(LayoutReaderTest, NumbersPastTheirRangeReadAsTheNearestEnd) {
+    Widget* root = LayoutReader::widgetFromJsonText(
+        R"({"root": {"kind": "Widget", "tag": 4294967297, "z": -4294967297, "opacity": 18446744073709551615,
+                     "color": [1e39, -1e39, 300]}})",
+        "wide.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), INT_MAX);
+    EXPECT_EQ(root->getLocalZOrder(), INT_MIN);
+    EXPECT_EQ(root->getOpacity(), 255);
+    EXPECT_EQ(root->getColor(), (Color3B{255, 0, 255}));
 }
 
 TEST_F(LayoutReaderTest, MissingPictureLeavesTheWidgetEmptyWithOneLogLine) {

@@ -67,8 +67,8 @@ private:
     // The board as the growth decision sees it, with the chocolate or the factories growing.
     ChocolateField fieldOf(bool fromFactories) const;
 
-    std::array<loom::RefPtr<CandyChocolateCell>, kCellCount> chocolates;  // null where there is none
-    std::array<loom::RefPtr<CandyChocolateFactory>, kCellCount> factories;  // null where there is none
+    std::array<loom::RefPtr<CandyChocolateCell>, kCellCount> chocolates;  // all empty; no `{}`, which needs the complete type
+    std::array<loom::RefPtr<CandyChocolateFactory>, kCellCount> factories;  // all empty; no `{}`, which needs the complete type
     std::bitset<kCellCount> going;  // destroyed, bits not cleared yet
     int idleTurns = 0;
     bool destroyedThisTurn = true;  // nothing grows before the first move

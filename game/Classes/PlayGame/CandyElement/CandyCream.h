@@ -44,6 +44,6 @@ private:
     // Takes the sprite off the board; true if there was one, which earns the layer's points.
     bool removeSprite(CandyIndex index);
 
-    std::array<loom::RefPtr<CandyCreamCell>, kCellCount> creams;  // null where there is none
+    std::array<loom::RefPtr<CandyCreamCell>, kCellCount> creams;  // all empty; no `{}`, which needs the complete type
     std::bitset<kCellCount> going;  // last layer removed, bits not cleared yet
 };

@@ -31,5 +31,5 @@ public:
     CandyLockCell* getLockCell(CandyIndex index) const;
 
 private:
-    std::array<loom::RefPtr<CandyLockCell>, kCellCount> locks;  // null where there is none
+    std::array<loom::RefPtr<CandyLockCell>, kCellCount> locks;  // all empty; no `{}`, which needs the complete type
 };

@@ -91,7 +91,7 @@ private:
     bool _hintsOn = true;
     std::array<CandyIndex, 3> _hintCells{cIndex(-1, -1), cIndex(-1, -1), cIndex(-1, -1)};
     std::array<CandyIndex, 3> _plantCells{cIndex(-1, -1), cIndex(-1, -1), cIndex(-1, -1)};
-    std::array<loom::RefPtr<CandyCell>, 3> _hintCandies;  // null until a hint pulses
+    std::array<loom::RefPtr<CandyCell>, 3> _hintCandies;  // all empty; no `{}`, which needs the complete type
     // The node the end of a pulse is scheduled on, so that it can be called off.
     loom::RefPtr<loom::Node> _tipsHost;
     loom::RefVector<CandyCell> _pool;
