@@ -1,6 +1,7 @@
 #include "PlayGame/CandyLogic/SwapOutlook.h"
 
 #include "PlayGame/CandyLogic/CombinationRules.h"
+#include "PlayGame/CandyLogic/FallPath.h"
 #include "PlayGame/CandyLogic/MoveFinder.h"
 
 #include <algorithm>
@@ -311,21 +312,41 @@ private:
         }
     }
 
-    // Each ingredient falls straight down through the cleared cells below it, as far as the
-    // column's board goes; reaching an exit cell collects it.
+    // Each ingredient sinks by as many cells as were cleared below it, as far down as the
+    // board's fall rule (FallPath) reaches from it: everything below compacts downwards. The
+    // lowest ingredient goes first; landing on an exit cell collects it.
     void ingredientsFall() {
-        for (int x = 0; x < kBoardSize; ++x) {
-            for (int y = kBoardSize - 1; y >= 0; --y) {
-                const SnapshotCell& c = _pieces.at(cIndex(x, y));
+        const FallCellAt openColumn = [this](CandyIndex i) {
+            FallCell f;
+            const SnapshotCell& c = _pieces.at(i);
+            const GoalCell& g = _start.at(i);
+            if (!c.exists) return f;
+            f.onBoard = true;
+            f.closed = c.locked || g.cream > 0 || g.chocolate;
+            f.gapBelow = g.gapBelow;
+            f.gapAbove = g.gapAbove;
+            return f;
+        };
+        for (int y = kBoardSize - 1; y >= 0; --y) {
+            for (int x = 0; x < kBoardSize; ++x) {
+                const CandyIndex at = cIndex(x, y);
+                const SnapshotCell c = _pieces.at(at);
                 if (!c.candy || c.special != SpecialIngredient) continue;
-                int landing = y;
-                while (landing + 1 < kBoardSize && _pieces.at(cIndex(x, landing + 1)).exists &&
-                       _cleared[index(cIndex(x, landing + 1))] && !_start.at(cIndex(x, landing + 1)).chocolate &&
-                       _start.at(cIndex(x, landing + 1)).cream == 0) {
-                    ++landing;
+                const int bottom = lowestFallRow(at, openColumn);
+                std::vector<int> rows;  // the board cells below, top first
+                int empty = 0;
+                for (int r = y + 1; r <= bottom && r < kBoardSize; ++r) {
+                    const SnapshotCell& below = _pieces.at(cIndex(x, r));
+                    if (!below.exists) continue;
+                    rows.push_back(r);
+                    if (!below.candy) ++empty;
                 }
-                _out.ingredientSteps += landing - y;
-                if (landing > y && _start.at(cIndex(x, landing)).exit) ++_out.ingredientsOut;
+                if (empty == 0) continue;
+                const CandyIndex to = cIndex(x, rows[static_cast<size_t>(empty - 1)]);
+                _out.ingredientSteps += to.y - y;
+                _pieces.clear(at);
+                _pieces.put(to, c.colour, c.special);
+                if (_start.at(to).exit) ++_out.ingredientsOut;
             }
         }
     }
