@@ -10,13 +10,14 @@ REPORT_JOBS ?= $(shell nproc)
 REPORT_DIR := $(BUILD_DIR)/levels-report
 
 # The level soak (every level played to its end) takes seconds in Release and is part of the
-# normal run; under the sanitizers it is slow and runs with `make soak SANITIZE=1` alone. The JVM
+# normal run; under the sanitizers it is slow and runs with `make soak SANITIZE=1` alone (so is
+# the levels check, which replays levels with the level bot). The JVM
 # tests are left out there: a Java machine cannot load a library built with the address sanitizer
 # (its runtime must come first); the bridge's C++ tests do run under the sanitizers.
 ifeq ($(SANITIZE),1)
   TEST_DIR := $(BUILD_DIR)-sanitize
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DLOOM_BUILD_BENCH=OFF
-  TEST_LABELS := -LE "soak|jvm"
+  TEST_LABELS := -LE "soak|jvm|levels"
 else
   TEST_DIR := $(BUILD_DIR)
   TEST_CMAKE := -DCMAKE_BUILD_TYPE=Release

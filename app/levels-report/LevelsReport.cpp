@@ -85,7 +85,12 @@ std::string LevelsReport::summary(int band, double wallSeconds, int jobs) const 
         char wall[64];
         std::snprintf(wall, sizeof wall, ", %.0f s wall time", wallSeconds);
         out << wall;
-        if (jobs > 0) out << " on " << jobs << " parallel jobs";
+        if (jobs > 0) {
+            char rate[96];
+            std::snprintf(rate, sizeof rate, " on %d parallel jobs (%.0f runs per minute per job)", jobs,
+                          all.runs * 60.0 / wallSeconds / jobs);
+            out << rate;
+        }
     }
     out << ". The bot won " << percent(all.rate(all.wins)) << " of the runs and " << all.levelsWon << " of the "
         << all.levels << " levels at least once.\n\n";
