@@ -162,6 +162,20 @@ TEST_F(AutoPlayer, TheLevelBotClearsTheJelly) {
     EXPECT_NE(line.find(" stars=" + std::to_string(stars) + " moves_left=29 "), std::string::npos) << line;
 }
 
+// Once the goal is reached the level bot leaves the board to the end bonus.
+TEST_F(AutoPlayer, TheLevelBotMakesNoMoveOnceTheGoalIsReached) {
+    setup.gameMode = ModeCollect;
+    setup.collect[0] = {CollectRed, 3};
+    startWaitingBoard(oneMoveDeadBoard());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stepUntilWaiting()) << boardText();
+    player.useLevelBot(1);
+    CandyManager::collectCandy[0].remaining = 0;
+    player.afterFrame();
+    EXPECT_EQ(player.getMovesMade(), 0);
+    EXPECT_EQ(player.getMovesRefused(), 0);
+}
+
 struct StarsCase {
     int score;
     std::array<int32_t, 3> starScores;
