@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                         // The pair, the rest of row 1 and the rest of column 2.
                         EXPECT_EQ(o.candiesCleared, 5);
                     }},
+        // The reds of row 2 go, the two purples above them fall onto the third: a cascade.
+        OutlookCase{"whatFallsLinesUpACascade", "p y b o\np g y g\nr r b r\np o g y", noLayers,
+                    {cIndex(3, 2), cIndex(2, 2)},
+                    [](const SwapOutcome& o) {
+                        EXPECT_EQ(o.candiesCleared, 6);
+                        EXPECT_EQ(o.cascadeCandies, 3);
+                    }},
         // The jelly under a matched candy is hit even when the candy is locked: the lock goes,
         // the candy stays. Each matched cell loses one layer.
         OutlookCase{"jellyAndALock", "r r# b r\nb g y g",

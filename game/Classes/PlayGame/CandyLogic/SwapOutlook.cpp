@@ -13,6 +13,8 @@ bool hasSpecialToFire(const SnapshotCell& c) {
     return c.candy && c.special != SpecialNone && c.special != SpecialIngredient && c.special != SpecialLicorice;
 }
 
+constexpr int kCascadeRounds = 3;
+
 // The clear of one swap, cell by cell, on copies of the pieces and of the goal layers.
 class Clear {
 public:
@@ -30,7 +32,7 @@ public:
             matchAt(swap.to);
             matchAt(swap.from);
         }
-        ingredientsFall();
+        cascade();
         return _out;
     }
 
@@ -312,43 +314,55 @@ private:
         }
     }
 
-    // Each ingredient sinks by as many cells as were cleared below it, as far down as the
-    // board's fall rule (FallPath) reaches from it: everything below compacts downwards. The
-    // lowest ingredient goes first; landing on an exit cell collects it.
-    void ingredientsFall() {
-        const FallCellAt openColumn = [this](CandyIndex i) {
+    // What is left falls by the board's fall rule (FallPath), lowest piece first, so each comes
+    // to rest on the ones below; nothing new enters, since that would come from the board's
+    // random numbers. Ingredients count the rows they sink and the exits they reach. Answers
+    // the cells that received a piece.
+    std::vector<CandyIndex> settle() {
+        const FallCellAt cellAt = [this](CandyIndex i) {
             FallCell f;
             const SnapshotCell& c = _pieces.at(i);
             const GoalCell& g = _start.at(i);
             if (!c.exists) return f;
             f.onBoard = true;
             f.closed = c.locked || g.cream > 0 || g.chocolate;
+            f.candy = c.candy;
             f.gapBelow = g.gapBelow;
             f.gapAbove = g.gapAbove;
             return f;
         };
+        std::vector<CandyIndex> landed;
         for (int y = kBoardSize - 1; y >= 0; --y) {
             for (int x = 0; x < kBoardSize; ++x) {
                 const CandyIndex at = cIndex(x, y);
                 const SnapshotCell c = _pieces.at(at);
-                if (!c.candy || c.special != SpecialIngredient) continue;
-                const int bottom = lowestFallRow(at, openColumn);
-                std::vector<int> rows;  // the board cells below, top first
-                int empty = 0;
-                for (int r = y + 1; r <= bottom && r < kBoardSize; ++r) {
-                    const SnapshotCell& below = _pieces.at(cIndex(x, r));
-                    if (!below.exists) continue;
-                    rows.push_back(r);
-                    if (!below.candy) ++empty;
-                }
-                if (empty == 0) continue;
-                const CandyIndex to = cIndex(x, rows[static_cast<size_t>(empty - 1)]);
-                _out.ingredientSteps += to.y - y;
+                if (!c.candy || c.locked || _start.at(at).chocolate || _start.at(at).cream > 0) continue;
+                const int row = lowestFallRow(at, cellAt);
+                if (row <= y) continue;
+                const CandyIndex to = cIndex(x, row);
                 _pieces.clear(at);
                 _pieces.put(to, c.colour, c.special);
+                landed.push_back(to);
+                if (c.special != SpecialIngredient) continue;
+                _out.ingredientSteps += row - y;
                 if (_start.at(to).exit) ++_out.ingredientsOut;
             }
         }
+        return landed;
+    }
+
+    // The runs the fallen pieces line up clear in turn, a few rounds deep.
+    void cascade() {
+        for (int round = 0; round < kCascadeRounds; ++round) {
+            _cleared.fill(false);
+            const std::vector<CandyIndex> landed = settle();
+            const int before = _out.candiesCleared;
+            for (CandyIndex at : landed) matchAt(at);
+            _out.cascadeCandies += _out.candiesCleared - before;
+            if (_out.candiesCleared == before) return;
+        }
+        _cleared.fill(false);
+        settle();
     }
 
     static size_t index(CandyIndex i) { return static_cast<size_t>(cIndexCell(i)); }
