@@ -9,13 +9,14 @@
 #include "core/Renderer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace loom {
 
 class RectClipRenderer final : public Renderer {
 public:
-    RectClipRenderer(Renderer& inner, const std::vector<Rect>& rects) : _inner(inner), _rects(rects) {}
+    RectClipRenderer(Renderer& inner, const std::vector<Rect>& rects);
     ~RectClipRenderer() override { release(); }
     RectClipRenderer(const RectClipRenderer&) = delete;
     RectClipRenderer& operator=(const RectClipRenderer&) = delete;
@@ -37,9 +38,21 @@ private:
     void use(size_t i);
     // Takes our rectangle off the inner renderer's clip stack.
     void release();
+    // Sorts the rectangles into bands along y (see _bandEdges).
+    void makeBands();
+    // The rectangles that may overlap the rows y0 to y1, as bits by index (banded only).
+    uint64_t rowsMayTouch(float y0, float y1) const;
 
     Renderer& _inner;
     const std::vector<Rect>& _rects;
+    // The rectangles' top and bottom edges, sorted, cut the plane into bands; each band has the
+    // bits of the rectangles across it. A draw is tested only against the rectangles of the bands
+    // it overlaps (a board's rows hold a few each), in index order as if all were tested.
+    // Up to 64 rectangles; beyond that every one is tested.
+    bool _banded = false;
+    std::vector<float> _bandEdges;
+    std::vector<uint64_t> _bandRects;
+    uint64_t _unbanded = 0;  // rectangles of no height (or not a number): always tested
     size_t _pushed = kNone;
     int _targetDepth = 0;
 };
