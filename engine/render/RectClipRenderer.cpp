@@ -13,44 +13,6 @@ constexpr float kReach = 1.0f;
 
 } // namespace
 
-RectClipRenderer::RectClipRenderer(Renderer& inner, const std::vector<Rect>& rects) : _inner(inner), _rects(rects) {
-    if (rects.size() > 1 && rects.size() <= 64) makeBands();
-}
-
-void RectClipRenderer::makeBands() {
-    _bandEdges.reserve(2 * _rects.size());
-    for (const Rect& r : _rects) {
-        if (!(r.maxY() > r.minY())) continue;
-        _bandEdges.push_back(r.minY());
-        _bandEdges.push_back(r.maxY());
-    }
-    std::sort(_bandEdges.begin(), _bandEdges.end());
-    _bandEdges.erase(std::unique(_bandEdges.begin(), _bandEdges.end()), _bandEdges.end());
-    const size_t bands = _bandEdges.empty() ? 0 : _bandEdges.size() - 1;
-    _bandRects.assign(bands, 0);
-    for (size_t i = 0; i < _rects.size(); ++i) {
-        const Rect& r = _rects[i];
-        const uint64_t bit = uint64_t{1} << i;
-        if (!(r.maxY() > r.minY())) {
-            _unbanded |= bit;
-            continue;
-        }
-        for (size_t k = 0; k < bands; ++k)
-            if (r.minY() <= _bandEdges[k] && r.maxY() >= _bandEdges[k + 1]) _bandRects[k] |= bit;
-    }
-    _banded = true;
-}
-
-uint64_t RectClipRenderer::rowsMayTouch(float y0, float y1) const {
-    // Band k runs from edge k to edge k + 1; those with an edge above y0 and one below y1.
-    const auto begin = _bandEdges.begin();
-    const size_t above = static_cast<size_t>(std::upper_bound(begin, _bandEdges.end(), y0) - begin);
-    const size_t below = static_cast<size_t>(std::lower_bound(begin, _bandEdges.end(), y1) - begin);
-    uint64_t bits = _unbanded;
-    for (size_t k = above == 0 ? 0 : above - 1; k < std::min(below, _bandRects.size()); ++k) bits |= _bandRects[k];
-    return bits;
-}
-
 void RectClipRenderer::beginFrame(Color4B clear) {
     release();
     _inner.beginFrame(clear);
@@ -91,7 +53,8 @@ void RectClipRenderer::drawTriangles(Texture* texture, const Vertex* vertices, i
     auto touches = [&](const Rect& r) { return r.minX() < x1 && r.maxX() > x0 && r.minY() < y1 && r.maxY() > y0; };
     if (first != kNone && touches(_rects[first]))
         _inner.drawTriangles(texture, vertices, vertexCount, indices, indexCount, blend);
-    if (!_banded) {
+    // A draw is tested only against the rectangles of its rows, in index order as if all were.
+    if (!_bands.banded()) {
         for (size_t i = 0; i < _rects.size(); ++i) {
             if (i == first || !touches(_rects[i])) continue;
             use(i);
@@ -99,7 +62,7 @@ void RectClipRenderer::drawTriangles(Texture* texture, const Vertex* vertices, i
         }
         return;
     }
-    for (uint64_t bits = rowsMayTouch(y0, y1); bits != 0; bits &= bits - 1) {
+    for (uint64_t bits = _bands.mayOverlap(y0, y1); bits != 0; bits &= bits - 1) {
         const size_t i = static_cast<size_t>(std::countr_zero(bits));
         if (i == first || !touches(_rects[i])) continue;
         use(i);

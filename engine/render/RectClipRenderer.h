@@ -6,17 +6,19 @@
 // The rectangle last used stays pushed on the inner renderer until a draw needs another one,
 // or a clip or target of the subtree itself comes, so that neighbouring draws still batch.
 // Drawing into a render target is passed on unclipped: its coordinates are the target's.
+// The rectangles a draw touches are looked for among those of its rows (RectBands).
 #include "core/Renderer.h"
+#include "render/RectBands.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace loom {
 
 class RectClipRenderer final : public Renderer {
 public:
-    RectClipRenderer(Renderer& inner, const std::vector<Rect>& rects);
+    // The rectangles as bands (RectBands), which must outlive this renderer.
+    RectClipRenderer(Renderer& inner, const RectBands& bands) : _inner(inner), _bands(bands), _rects(bands.rects()) {}
     ~RectClipRenderer() override { release(); }
     RectClipRenderer(const RectClipRenderer&) = delete;
     RectClipRenderer& operator=(const RectClipRenderer&) = delete;
@@ -38,21 +40,10 @@ private:
     void use(size_t i);
     // Takes our rectangle off the inner renderer's clip stack.
     void release();
-    // Sorts the rectangles into bands along y (see _bandEdges).
-    void makeBands();
-    // The rectangles that may overlap the rows y0 to y1, as bits by index (banded only).
-    uint64_t rowsMayTouch(float y0, float y1) const;
 
     Renderer& _inner;
+    const RectBands& _bands;
     const std::vector<Rect>& _rects;
-    // The rectangles' top and bottom edges, sorted, cut the plane into bands; each band has the
-    // bits of the rectangles across it. A draw is tested only against the rectangles of the bands
-    // it overlaps (a board's rows hold a few each), in index order as if all were tested.
-    // Up to 64 rectangles; beyond that every one is tested.
-    bool _banded = false;
-    std::vector<float> _bandEdges;
-    std::vector<uint64_t> _bandRects;
-    uint64_t _unbanded = 0;  // rectangles of no height (or not a number): always tested
     size_t _pushed = kNone;
     int _targetDepth = 0;
 };

@@ -62,7 +62,8 @@ TEST(RectClipRenderer, ADrawGoesUnderEachRectangleItOverlapsAndNoOther) {
         {"again inside the tall one", Rect(3, 25, 4, 4), {0}},
     };
     RecordingRenderer inner;
-    RectClipRenderer clipped(inner, rects);
+    const RectBands bands(rects);
+    RectClipRenderer clipped(inner, bands);
     for (const Case& c : cases) EXPECT_EQ(drawnUnder(clipped, inner, rects, c.box), c.under) << c.what;
 }
 
@@ -81,7 +82,8 @@ TEST(RectClipRenderer, ManyRectanglesStillEachOnce) {
         {"between two", Rect(7, 1, 1, 3), {}},
     };
     RecordingRenderer inner;
-    RectClipRenderer clipped(inner, squares);
+    const RectBands bands(squares);
+    RectClipRenderer clipped(inner, bands);
     for (const Case& c : cases) EXPECT_EQ(drawnUnder(clipped, inner, squares, c.box), c.under) << c.what;
 }
 
