@@ -13,6 +13,13 @@ using namespace loom::test;
 
 namespace {
 
+// A box drawn, and the rectangles it is to go under.
+struct Case {
+    const char* what;
+    Rect box;
+    std::set<size_t> under;
+};
+
 // Draws a box as two triangles; returns the rectangles (by index) it was drawn under, one
 // draw each.
 std::set<size_t> drawnUnder(RectClipRenderer& clipped, RecordingRenderer& inner, const std::vector<Rect>& rects,
@@ -46,11 +53,7 @@ TEST(RectClipRenderer, ADrawGoesUnderEachRectangleItOverlapsAndNoOther) {
     //  y  0-10:  [0][ 1         ]
     const std::vector<Rect> rects = {Rect(0, 0, 10, 40), Rect(10, 0, 30, 10), Rect(10, 20, 10, 10),
                                      Rect(30, 20, 10, 20), Rect(10, 30, 20, 10)};
-    struct Case {
-        const char* what;
-        Rect box;
-        std::set<size_t> under;
-    } cases[] = {
+    const Case cases[] = {
         {"inside the tall one", Rect(2, 2, 5, 5), {0}},
         {"across the tall one and the bottom row", Rect(5, 3, 10, 4), {0, 1}},
         {"in the gap between rows", Rect(14, 12, 12, 5), {}},
@@ -71,11 +74,7 @@ TEST(RectClipRenderer, ADrawGoesUnderEachRectangleItOverlapsAndNoOther) {
 TEST(RectClipRenderer, ManyRectanglesStillEachOnce) {
     std::vector<Rect> squares;
     for (int i = 0; i < 70; ++i) squares.emplace_back(static_cast<float>(10 * i), 0, 5, 5);
-    struct Case {
-        const char* what;
-        Rect box;
-        std::set<size_t> under;
-    } cases[] = {
+    const Case cases[] = {
         {"the first", Rect(1, 1, 3, 3), {0}},
         {"three past the sixty-fourth", Rect(632, 1, 20, 3), {63, 64, 65}},
         {"the last", Rect(691, 1, 3, 3), {69}},
