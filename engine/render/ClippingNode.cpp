@@ -108,9 +108,11 @@ const std::vector<Rect>& ClippingNode::currentRects(const AffineTransform& world
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;
     // Kept apart from the cache (whose storage it reuses from frame to frame): a node of the
-    // subtree may ask for the clip rectangles while it is drawn.
-    _visitRects = currentRects(parentTransform * getNodeToParentTransform());
-    const std::vector<Rect>& rects = _visitRects;
+    // subtree may ask for the clip rectangles while it is drawn. The bands stay while the
+    // rectangles do.
+    const std::vector<Rect>& current = currentRects(parentTransform * getNodeToParentTransform());
+    if (current != _visitBands.rects()) _visitBands = RectBands(current);
+    const std::vector<Rect>& rects = _visitBands.rects();
     if (rects.empty()) return;
     if (rects.size() == 1) {
         renderer.pushClipRect(rects.front());
@@ -119,7 +121,7 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
         return;
     }
     // Visited once; each draw goes under the rectangles it touches.
-    RectClipRenderer clipped(renderer, rects);
+    RectClipRenderer clipped(renderer, _visitBands);
     Node::visit(clipped, parentTransform);
 }
 

@@ -10,6 +10,7 @@
 // taken as solid.
 #include "core/Node.h"
 #include "core/RefPtr.h"
+#include "render/RectBands.h"
 
 #include <vector>
 
@@ -52,8 +53,8 @@ private:
     mutable unsigned _cachedVersion = ~0u;
     mutable bool _cachedInverted = false;
     mutable bool _cacheValid = false;
-    // The rectangles of the visit under way.
-    std::vector<Rect> _visitRects;
+    // The rectangles of the visit under way, as bands; made again only when they change.
+    RectBands _visitBands;
 };
 
 } // namespace loom

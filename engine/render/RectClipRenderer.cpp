@@ -1,6 +1,7 @@
 #include "render/RectClipRenderer.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace loom {
 
@@ -61,7 +62,17 @@ void RectClipRenderer::drawUnderRects(const Vertex* vertices, int vertexCount, c
     // The rectangle already pushed first: a draw across two then ends on the other one.
     auto touches = [&](const Rect& r) { return r.minX() < x1 && r.maxX() > x0 && r.minY() < y1 && r.maxY() > y0; };
     if (first != kNone && touches(_rects[first])) draw();
-    for (size_t i = 0; i < _rects.size(); ++i) {
+    // A draw is tested only against the rectangles of its rows, in index order as if all were.
+    if (!_bands.banded()) {
+        for (size_t i = 0; i < _rects.size(); ++i) {
+            if (i == first || !touches(_rects[i])) continue;
+            use(i);
+            draw();
+        }
+        return;
+    }
+    for (uint64_t bits = _bands.mayOverlap(y0, y1); bits != 0; bits &= bits - 1) {
+        const size_t i = static_cast<size_t>(std::countr_zero(bits));
         if (i == first || !touches(_rects[i])) continue;
         use(i);
         draw();

@@ -6,7 +6,9 @@
 // The rectangle last used stays pushed on the inner renderer until a draw needs another one,
 // or a clip or target of the subtree itself comes, so that neighbouring draws still batch.
 // Drawing into a render target is passed on unclipped: its coordinates are the target's.
+// The rectangles a draw touches are looked for among those of its rows (RectBands).
 #include "core/Renderer.h"
+#include "render/RectBands.h"
 
 #include <cstddef>
 #include <vector>
@@ -15,7 +17,8 @@ namespace loom {
 
 class RectClipRenderer final : public Renderer {
 public:
-    RectClipRenderer(Renderer& inner, const std::vector<Rect>& rects) : _inner(inner), _rects(rects) {}
+    // The rectangles as bands (RectBands), which must outlive this renderer.
+    RectClipRenderer(Renderer& inner, const RectBands& bands) : _inner(inner), _bands(bands), _rects(bands.rects()) {}
     ~RectClipRenderer() override { release(); }
     RectClipRenderer(const RectClipRenderer&) = delete;
     RectClipRenderer& operator=(const RectClipRenderer&) = delete;
@@ -43,6 +46,7 @@ private:
     void release();
 
     Renderer& _inner;
+    const RectBands& _bands;
     const std::vector<Rect>& _rects;
     size_t _pushed = kNone;
     int _targetDepth = 0;

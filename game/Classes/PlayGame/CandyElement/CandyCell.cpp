@@ -170,11 +170,6 @@ void CandyCell::addCandyMark(CandyCell* cell, CandyColor, CandySpecial s) {
     }
 }
 
-bool CandyCell::getCandyStates(CandyCellState state) const {
-    if (state == CellStateIdle) return stateWord == 0;
-    return (stateWord & (1u << state)) != 0;
-}
-
 void CandyCell::setCandyStates(CandyCellState state, bool on) {
     if (state == CellStateIdle) return;
     stateWord = on ? (stateWord | (1u << state)) : (stateWord & ~(1u << state));

@@ -60,8 +60,12 @@ public:
     int getExplosionTime() const { return explosionTime; }
     void setExplosionTime(int t) { explosionTime = t; }
 
-    // For 0: whether no bit is set; otherwise the bit.
-    bool getCandyStates(CandyCellState state) const;
+    // For 0: whether no bit is set; otherwise the bit. Inline: the board's per-frame passes
+    // ask it of every candy.
+    bool getCandyStates(CandyCellState state) const {
+        if (state == CellStateIdle) return stateWord == 0;
+        return (stateWord & (1u << state)) != 0;
+    }
     void setCandyStates(CandyCellState state, bool on);
 
     void runCandyMoveAction(CandyIndex to);

@@ -41,10 +41,12 @@ void forEachBomb(Visit visit) {
     CandyManager* b = CandyManager::instance;
     if (!b) return;  // no level in play: no bombs
     LOOM_ASSERT(b->candyBaseLayer, "the board layer lives as long as the board");
-    // The visits change the bombs' own children only, never the container.
+    // The visits change the bombs' own children only, never the container. The container holds
+    // candies only (addToCandyParent is its one way in), so no cast is checked: the outcome
+    // check asks for the bombs in every frame.
     for (loom::Node* child : b->candyBaseLayer->getCandyParent()->getChildren()) {
-        auto* piece = dynamic_cast<CandyCell*>(child);
-        if (piece && piece->getSpecial() == SpecialExplosion) {
+        auto* piece = static_cast<CandyCell*>(child);
+        if (piece->getSpecial() == SpecialExplosion) {
             if (!visit(piece)) return;
         }
     }

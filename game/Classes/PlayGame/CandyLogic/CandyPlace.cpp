@@ -30,6 +30,17 @@ bool wordClosed(uint32_t word) {
     return !cellHas(word, MapCellExist) || cellHas(word, MapCellBlocked) || cellHas(word, MapCellLock);
 }
 
+// What a fall sees of a cell with this word.
+FallCell fallCellOf(uint32_t word) {
+    FallCell cell;
+    cell.onBoard = cellHas(word, MapCellExist);
+    cell.closed = wordClosed(word);
+    cell.candy = cellHas(word, MapCellCandy);
+    cell.gapBelow = cellHas(word, MapCellGapBelow);
+    cell.gapAbove = cellHas(word, MapCellGapAbove);
+    return cell;
+}
+
 bool isResting(const CandyCell* candy) { return candy->getCandyStates(CellStateIdle); }
 
 CandyIndex portalEntrance(int portal) {
@@ -161,24 +172,16 @@ void CandyPlace::updateCandySlide() {
 
 // --- column walks ---
 
-// One read of the cell's word: the column walks ask this for every cell of every frame.
-FallCell CandyPlace::fallCellAt(CandyIndex index) const {
-    const uint32_t word = mapData().getMapCellWord(index);
-    FallCell cell;
-    cell.onBoard = cellHas(word, MapCellExist);
-    cell.closed = wordClosed(word);
-    cell.candy = cellHas(word, MapCellCandy);
-    cell.gapBelow = cellHas(word, MapCellGapBelow);
-    cell.gapAbove = cellHas(word, MapCellGapAbove);
-    return cell;
-}
-
+// The column walks ask for every cell of every frame: the map is looked up once per walk and
+// each cell is one read of its word.
 int CandyPlace::getMaxDownPos(CandyIndex index) {
-    return lowestFallRow(index, [this](CandyIndex at) { return fallCellAt(at); });
+    const CandyMapData& map = mapData();
+    return lowestFallRow(index, [&map](CandyIndex at) { return fallCellOf(map.getMapCellWord(at)); });
 }
 
 int CandyPlace::getMinUpPos(CandyIndex index) {
-    return highestFeedRow(index, [this](CandyIndex at) { return fallCellAt(at); });
+    const CandyMapData& map = mapData();
+    return highestFeedRow(index, [&map](CandyIndex at) { return fallCellOf(map.getMapCellWord(at)); });
 }
 
 bool CandyPlace::getCandyDropEnable(CandyIndex index, CandyIndex& target) {

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 class CandyCell;
-struct FallCell;
 
 class CandyPlace {
 public:
@@ -75,8 +74,6 @@ private:
     // On the board, free of candies, blockers and locks.
     bool isCellOpen(CandyIndex index) const;
     bool isCellOnBoard(CandyIndex index) const;
-    // What a fall sees of the cell on the board map.
-    FallCell fallCellAt(CandyIndex index) const;
     bool cellHasBit(CandyIndex index, MapCellType bit) const;
     CandyCell* candyAt(CandyIndex index) const;
 
