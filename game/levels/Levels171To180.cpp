@@ -8,170 +8,14 @@ namespace levels {
 
 namespace {
 
-// Level 171: score - bands board; gaps; chocolate factories; licorice.
+// Level 171: bonus score - a factory in a chocolate heart.
 constexpr CellWords cellState171 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    ooooooooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    ooooooooo
-    ooooooooF
-    ooRoFoooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel171 = {
-    .cellState = &cellState171,
-    .moveLimit = 35,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {96500, 154500, 222000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171)>::value);
-
-namespace {
-
-// Level 172: collect - stairs board; chocolate factories; timed bombs.
-constexpr CellWords cellState172 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    oooooBS..
-    oooooooS.
-    ooooooooS
-    ooFoooooo
-    .oooooooo
-    ..ooooooo
-    ...oFoooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel172 = {
-    .cellState = &cellState172,
-    .moveLimit = 28,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {43000, 69000, 99000},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{6, 25}, {3, 15}, {8, 5}},
-};
-static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172)>::value);
-
-namespace {
-
-// Level 173: jelly - wide board; timed bombs; jelly; locks.
-constexpr CellWords cellState173 = boardFromText(R"(
-    .SSSSSSS.
-    .jjjBjjj.
-    .joooooj.
-    .jooooBK.
-    .joooLoj.
-    .joLLooj.
-    .joooooj.
-    .joooooj.
-    .jjjjjjj.
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel173 = {
-    .cellState = &cellState173,
-    .moveLimit = 18,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {28000, 45000, 64500},
-    .explosionMax = 1,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173)>::value);
-
-namespace {
-
-// Level 174: ingredients - hourglass board; gaps; cream; timed bombs; locks.
-constexpr CellWords cellState174 = boardFromText(R"(
-    SSSSSSSSS
-    .vooooov.
-    ..voccv..
-    ...ooc...
-    ...Loo...
-    ..^LLo^..
-    .^ooooo^.
-    ^ooooBoo^
-    EEEEEEEEE
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-});
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel174 = {
-    .cellState = &cellState174,
-    .moveLimit = 40,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {55500, 89000, 127500},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 2},
-};
-static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174)>::value);
-
-namespace {
-
-// Level 175: jelly - narrow board; cream; chocolate; double jelly.
-constexpr CellWords cellState175 = boardFromText(R"(
-    ..SSSSS..
-    ..ojoJo..
-    ..JojoJ..
-    ..oJojo..
-    ..joJCC..
-    ..ojcCC..
-    ..JojoJ..
-    ..occco..
-    ..jcccc..
-)", {
-    {5, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel175 = {
-    .cellState = &cellState175,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {53000, 85000, 122000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175)>::value);
-
-namespace {
-
-// Level 176: collect - octagon board; chocolate.
-constexpr CellWords cellState176 = boardFromText(R"(
     ..SSSSS..
     .SoooooS.
     SoooooooS
-    ooooooooo
-    oooooooCC
-    ooooooooC
+    oooCCCooo
+    oooCFCooo
+    oooCCCooo
     ooooooooo
     .ooooooo.
     ..ooooo..
@@ -179,30 +23,172 @@ constexpr CellWords cellState176 = boardFromText(R"(
 
 }  // namespace
 
-constexpr MapDataLevel MapDataLevel176 = {
-    .cellState = &cellState176,
-    .moveLimit = 29,
+constexpr MapDataLevel MapDataLevel171 = {
+    .cellState = &cellState171,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+};
+static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171)>::value);
+
+namespace {
+
+// Level 172: bonus collect - striped plus striped under bombs.
+constexpr CellWords cellState172 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooBoooBoo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel172 = {
+    .cellState = &cellState172,
+    .moveLimit = 99,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {45500, 73000, 104500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 25}, {2, 20}, {9, 5}},
+    .starScoreNum = {1000, 2000, 3000},
+    .explosionMax = 2,
+    .explosionSpawn = 6,
+    .explosionTurns = 12,
+    .collect = {{10, 3}},
+};
+static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172)>::value);
+
+namespace {
+
+// Level 173: bonus ingredients - a band of thick cream.
+constexpr CellWords cellState173 = boardFromText(R"(
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .3333333.
+    .ooooooo.
+    .ooooooo.
+    .EEEEEEE.
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel173 = {
+    .cellState = &cellState173,
+    .moveLimit = 99,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
+};
+static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173)>::value);
+
+namespace {
+
+// Level 174: bonus jelly - all double jelly and chocolate.
+constexpr CellWords cellState174 = boardFromText(R"(
+    SSSSSSSSS
+    CJJJJJJJC
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    CJJJJJJJC
+    CCJJJJJCC
+)", {
+    // double jelly under the pieces
+    {0, 1, cellMask(MapCellJelly2)}, {8, 1, cellMask(MapCellJelly2)}, {0, 7, cellMask(MapCellJelly2)},
+    {8, 7, cellMask(MapCellJelly2)}, {0, 8, cellMask(MapCellJelly2)}, {1, 8, cellMask(MapCellJelly2)},
+    {7, 8, cellMask(MapCellJelly2)}, {8, 8, cellMask(MapCellJelly2)},
+});
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel174 = {
+    .cellState = &cellState174,
+    .moveLimit = 99,
+    .gameMode = ModeJelly,
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+};
+static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174)>::value);
+
+namespace {
+
+// Level 175: bonus collect - a heart of locked candies.
+constexpr CellWords cellState175 = boardFromText(R"(
+    ..SS.SS..
+    .SLLSLLS.
+    SLLLLLLLS
+    LLLLLLLLL
+    LLLLLLLLL
+    .LLLLLLL.
+    ..LLLLL..
+    ...LLL...
+    ....L....
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel175 = {
+    .cellState = &cellState175,
+    .moveLimit = 99,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+    .collect = {{1, 40}, {2, 40}},
+};
+static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175)>::value);
+
+namespace {
+
+// Level 176: bonus score - a ring with licorice and a bomb.
+constexpr CellWords cellState176 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooRvvvRoo
+    ooR...Roo
+    ooR...Roo
+    ooR...Roo
+    ooR^^^Roo
+    ooooooooo
+    ooooooooo
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel176 = {
+    .cellState = &cellState176,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+    .explosionMax = 1,
+    .explosionTurns = 10,
 };
 static_assert(LevelFollowsRules<176, firstLevelProblem(MapDataLevel176)>::value);
 
 namespace {
 
-// Level 177: ingredients - holes board; gaps; chocolate; licorice; timed bombs.
+// Level 177: bonus ingredients - towers with chocolate and licorice.
 constexpr CellWords cellState177 = boardFromText(R"(
-    SSSSSSSSS
-    Rvoovoovo
-    o.oo.CC.o
-    o^vo^Cv^C
-    oo.ooo.oC
-    ov^ovo^vo
-    o.oo.oo.C
-    R^Bo^oo^o
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    RRR...RRR
+    oooSSSooo
+    ooooooooo
+    ooooooooo
+    oooCoCooo
     EEEEEEEEE
 )");
 
@@ -210,119 +196,100 @@ constexpr CellWords cellState177 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel177 = {
     .cellState = &cellState177,
-    .moveLimit = 45,
+    .moveLimit = 99,
     .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {66500, 106500, 153000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .explosionMax = 2,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 2},
+    .numberOfColours = 6,
+    .starScoreNum = {1000, 2000, 3000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 5,
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 3},
 };
 static_assert(LevelFollowsRules<177, firstLevelProblem(MapDataLevel177)>::value);
 
 namespace {
 
-// Level 178: jelly - square board; chocolate factories; timed bombs; double jelly; locks.
+// Level 178: bonus jelly - holes, cream and double jelly.
 constexpr CellWords cellState178 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .jJjjjJj.
-    .jLoLLoJ.
-    .FLLBooK.
-    .JoFoooj.
-    .jooLLLj.
-    .jKJjjjJ.
-    .........
-)");
+    SSSSSSSSS
+    JJvJJJvJJ
+    JJ.222.JJ
+    JJ^JvJ^JJ
+    JJ2J.J2JJ
+    JJvJ^JvJJ
+    JJ.222.JJ
+    JJ^JJJ^JJ
+    JJJJJJJJJ
+)", {
+    // double jelly under the pieces
+    {3, 2, cellMask(MapCellJelly2)}, {4, 2, cellMask(MapCellJelly2)}, {5, 2, cellMask(MapCellJelly2)},
+    {2, 4, cellMask(MapCellJelly2)}, {6, 4, cellMask(MapCellJelly2)}, {3, 6, cellMask(MapCellJelly2)},
+    {4, 6, cellMask(MapCellJelly2)}, {5, 6, cellMask(MapCellJelly2)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel178 = {
     .cellState = &cellState178,
-    .moveLimit = 33,
+    .moveLimit = 99,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {52500, 84000, 120500},
-    .explosionMax = 1,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {1000, 2000, 3000},
 };
 static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178)>::value);
 
 namespace {
 
-// Level 179: time - U board; timed bombs; locks.
+// Level 179: bonus time - two minutes with factories.
 constexpr CellWords cellState179 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    oLo...ooo
-    ooo...ooo
-    oooSSSooo
-    oooooooLo
+    SSSSSSSSS
     ooooooooo
-    oLooooooo
-    .Boooooo.
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    FoooooooF
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel179 = {
     .cellState = &cellState179,
-    .moveLimit = 45,
+    .moveLimit = 50,
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {114500, 183000, 263500},
-    .explosionMax = 3,
-    .explosionSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {1000, 2000, 3000},
 };
 static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179)>::value);
 
 namespace {
 
-// Level 180: score - portals; cream; chocolate; locks.
+// Level 180: bonus collect - every colour-bomb combination.
 constexpr CellWords cellState180 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    ooooLooCC
-    ooooooooo
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    ooo444oo.
+    ooo444oo.
+    ooo444oo.
+    oooooooo.
+    oooooooo.
     .........
-    ooooooooo
-    LLooooooo
-    oocccccoo
-    ooLoccooL
 )");
-constexpr MapPortal portalPlace180[] = {
-    {0, 3, 8, 5},
-    {1, 3, 7, 5},
-    {2, 3, 6, 5},
-    {3, 3, 5, 5},
-    {4, 3, 4, 5},
-    {5, 3, 3, 5},
-    {6, 3, 2, 5},
-    {7, 3, 1, 5},
-    {8, 3, 0, 5},
-};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel180 = {
     .cellState = &cellState180,
-    .moveLimit = 31,
-    .gameMode = ModeScore,
+    .moveLimit = 99,
+    .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {89500, 143000, 206000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .portalNum = 9,
-    .portalPlace = portalPlace180,
+    .starScoreNum = {1000, 2000, 3000},
+    .collect = {{14, 1}, {12, 1}},
 };
 static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180)>::value);
 
