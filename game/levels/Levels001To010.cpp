@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel1 = {
     .numIngredientsOnScreen = 1,
     .collect = {{4, 10}},
 };
-static_assert(LevelFollowsRules<1, firstLevelProblem(MapDataLevel1)>::value);
+static_assert(LevelFollowsRules<1, firstLevelProblem(MapDataLevel1, 1)>::value);
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr MapDataLevel MapDataLevel2 = {
     .starScoreNum = {1000, 2000, 3000},
     .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2)>::value);
+static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2, 2)>::value);
 
 namespace {
 
@@ -87,7 +87,7 @@ constexpr MapDataLevel MapDataLevel3 = {
     .starScoreNum = {1000, 2000, 3000},
     .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3)>::value);
+static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3, 3)>::value);
 
 namespace {
 
@@ -115,7 +115,7 @@ constexpr MapDataLevel MapDataLevel4 = {
     .explosionTurns = 12,
     .collect = {{2, 20}, {6, 20}},
 };
-static_assert(LevelFollowsRules<4, firstLevelProblem(MapDataLevel4)>::value);
+static_assert(LevelFollowsRules<4, firstLevelProblem(MapDataLevel4, 4)>::value);
 
 namespace {
 
@@ -143,7 +143,7 @@ constexpr MapDataLevel MapDataLevel5 = {
     .numIngredientsOnScreen = 1,
     .collect = {{1, 15}, {2, 15}, {3, 15}},
 };
-static_assert(LevelFollowsRules<5, firstLevelProblem(MapDataLevel5)>::value);
+static_assert(LevelFollowsRules<5, firstLevelProblem(MapDataLevel5, 5)>::value);
 
 namespace {
 
@@ -170,7 +170,7 @@ constexpr MapDataLevel MapDataLevel6 = {
     .starScoreNum = {9000, 11000, 13000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<6, firstLevelProblem(MapDataLevel6)>::value);
+static_assert(LevelFollowsRules<6, firstLevelProblem(MapDataLevel6, 6)>::value);
 
 namespace {
 
@@ -196,7 +196,7 @@ constexpr MapDataLevel MapDataLevel7 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7)>::value);
+static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7, 7)>::value);
 
 namespace {
 
@@ -223,7 +223,7 @@ constexpr MapDataLevel MapDataLevel8 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{4, 25}, {6, 25}},
 };
-static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8)>::value);
+static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8, 8)>::value);
 
 namespace {
 
@@ -249,7 +249,7 @@ constexpr MapDataLevel MapDataLevel9 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9)>::value);
+static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9, 9)>::value);
 
 namespace {
 
@@ -277,6 +277,6 @@ constexpr MapDataLevel MapDataLevel10 = {
     .starScoreNum = {6000, 10000, 15000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<10, firstLevelProblem(MapDataLevel10)>::value);
+static_assert(LevelFollowsRules<10, firstLevelProblem(MapDataLevel10, 10)>::value);
 
 }  // namespace levels

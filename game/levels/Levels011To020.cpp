@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel11 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {0, 2},
 };
-static_assert(LevelFollowsRules<11, firstLevelProblem(MapDataLevel11)>::value);
+static_assert(LevelFollowsRules<11, firstLevelProblem(MapDataLevel11, 11)>::value);
 
 namespace {
 
@@ -62,7 +62,7 @@ constexpr MapDataLevel MapDataLevel12 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
 };
-static_assert(LevelFollowsRules<12, firstLevelProblem(MapDataLevel12)>::value);
+static_assert(LevelFollowsRules<12, firstLevelProblem(MapDataLevel12, 12)>::value);
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr MapDataLevel MapDataLevel13 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13)>::value);
+static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
 
 namespace {
 
@@ -114,7 +114,7 @@ constexpr MapDataLevel MapDataLevel14 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14)>::value);
+static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14, 14)>::value);
 
 namespace {
 
@@ -141,7 +141,7 @@ constexpr MapDataLevel MapDataLevel15 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 3}},
 };
-static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15)>::value);
+static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15, 15)>::value);
 
 namespace {
 
@@ -170,7 +170,7 @@ constexpr MapDataLevel MapDataLevel16 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {0, 2},
 };
-static_assert(LevelFollowsRules<16, firstLevelProblem(MapDataLevel16)>::value);
+static_assert(LevelFollowsRules<16, firstLevelProblem(MapDataLevel16, 16)>::value);
 
 namespace {
 
@@ -196,7 +196,7 @@ constexpr MapDataLevel MapDataLevel17 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17)>::value);
+static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17, 17)>::value);
 
 namespace {
 
@@ -222,7 +222,7 @@ constexpr MapDataLevel MapDataLevel18 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18)>::value);
+static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 
 namespace {
 
@@ -249,7 +249,7 @@ constexpr MapDataLevel MapDataLevel19 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 25}, {2, 25}},
 };
-static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19)>::value);
+static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19, 19)>::value);
 
 namespace {
 
@@ -277,6 +277,6 @@ constexpr MapDataLevel MapDataLevel20 = {
     .starScoreNum = {15000, 25000, 45000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<20, firstLevelProblem(MapDataLevel20)>::value);
+static_assert(LevelFollowsRules<20, firstLevelProblem(MapDataLevel20, 20)>::value);
 
 }  // namespace levels

@@ -30,7 +30,7 @@ constexpr MapDataLevel MapDataLevel21 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<21, firstLevelProblem(MapDataLevel21)>::value);
+static_assert(LevelFollowsRules<21, firstLevelProblem(MapDataLevel21, 21)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel22 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<22, firstLevelProblem(MapDataLevel22)>::value);
+static_assert(LevelFollowsRules<22, firstLevelProblem(MapDataLevel22, 22)>::value);
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr MapDataLevel MapDataLevel23 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
 };
-static_assert(LevelFollowsRules<23, firstLevelProblem(MapDataLevel23)>::value);
+static_assert(LevelFollowsRules<23, firstLevelProblem(MapDataLevel23, 23)>::value);
 
 namespace {
 
@@ -114,7 +114,7 @@ constexpr MapDataLevel MapDataLevel24 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<24, firstLevelProblem(MapDataLevel24)>::value);
+static_assert(LevelFollowsRules<24, firstLevelProblem(MapDataLevel24, 24)>::value);
 
 namespace {
 
@@ -141,7 +141,7 @@ constexpr MapDataLevel MapDataLevel25 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{7, 3}, {1, 20}},
 };
-static_assert(LevelFollowsRules<25, firstLevelProblem(MapDataLevel25)>::value);
+static_assert(LevelFollowsRules<25, firstLevelProblem(MapDataLevel25, 25)>::value);
 
 namespace {
 
@@ -167,7 +167,7 @@ constexpr MapDataLevel MapDataLevel26 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<26, firstLevelProblem(MapDataLevel26)>::value);
+static_assert(LevelFollowsRules<26, firstLevelProblem(MapDataLevel26, 26)>::value);
 
 namespace {
 
@@ -193,7 +193,7 @@ constexpr MapDataLevel MapDataLevel27 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<27, firstLevelProblem(MapDataLevel27)>::value);
+static_assert(LevelFollowsRules<27, firstLevelProblem(MapDataLevel27, 27)>::value);
 
 namespace {
 
@@ -219,7 +219,7 @@ constexpr MapDataLevel MapDataLevel28 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<28, firstLevelProblem(MapDataLevel28)>::value);
+static_assert(LevelFollowsRules<28, firstLevelProblem(MapDataLevel28, 28)>::value);
 
 namespace {
 
@@ -246,7 +246,7 @@ constexpr MapDataLevel MapDataLevel29 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<29, firstLevelProblem(MapDataLevel29)>::value);
+static_assert(LevelFollowsRules<29, firstLevelProblem(MapDataLevel29, 29)>::value);
 
 namespace {
 
@@ -275,6 +275,6 @@ constexpr MapDataLevel MapDataLevel30 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 0},
 };
-static_assert(LevelFollowsRules<30, firstLevelProblem(MapDataLevel30)>::value);
+static_assert(LevelFollowsRules<30, firstLevelProblem(MapDataLevel30, 30)>::value);
 
 }  // namespace levels

@@ -31,7 +31,7 @@ constexpr MapDataLevel MapDataLevel31 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{3, 25}, {4, 25}},
 };
-static_assert(LevelFollowsRules<31, firstLevelProblem(MapDataLevel31)>::value);
+static_assert(LevelFollowsRules<31, firstLevelProblem(MapDataLevel31, 31)>::value);
 
 namespace {
 
@@ -57,7 +57,7 @@ constexpr MapDataLevel MapDataLevel32 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<32, firstLevelProblem(MapDataLevel32)>::value);
+static_assert(LevelFollowsRules<32, firstLevelProblem(MapDataLevel32, 32)>::value);
 
 namespace {
 
@@ -83,7 +83,7 @@ constexpr MapDataLevel MapDataLevel33 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<33, firstLevelProblem(MapDataLevel33)>::value);
+static_assert(LevelFollowsRules<33, firstLevelProblem(MapDataLevel33, 33)>::value);
 
 namespace {
 
@@ -110,7 +110,7 @@ constexpr MapDataLevel MapDataLevel34 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 6}, {2, 30}},
 };
-static_assert(LevelFollowsRules<34, firstLevelProblem(MapDataLevel34)>::value);
+static_assert(LevelFollowsRules<34, firstLevelProblem(MapDataLevel34, 34)>::value);
 
 namespace {
 
@@ -139,7 +139,7 @@ constexpr MapDataLevel MapDataLevel35 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 2},
 };
-static_assert(LevelFollowsRules<35, firstLevelProblem(MapDataLevel35)>::value);
+static_assert(LevelFollowsRules<35, firstLevelProblem(MapDataLevel35, 35)>::value);
 
 namespace {
 
@@ -166,7 +166,7 @@ constexpr MapDataLevel MapDataLevel36 = {
     .starScoreNum = {10000, 20000, 30000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<36, firstLevelProblem(MapDataLevel36)>::value);
+static_assert(LevelFollowsRules<36, firstLevelProblem(MapDataLevel36, 36)>::value);
 
 namespace {
 
@@ -200,7 +200,7 @@ constexpr MapDataLevel MapDataLevel37 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<37, firstLevelProblem(MapDataLevel37)>::value);
+static_assert(LevelFollowsRules<37, firstLevelProblem(MapDataLevel37, 37)>::value);
 
 namespace {
 
@@ -227,7 +227,7 @@ constexpr MapDataLevel MapDataLevel38 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{9, 1}},
 };
-static_assert(LevelFollowsRules<38, firstLevelProblem(MapDataLevel38)>::value);
+static_assert(LevelFollowsRules<38, firstLevelProblem(MapDataLevel38, 38)>::value);
 
 namespace {
 
@@ -253,7 +253,7 @@ constexpr MapDataLevel MapDataLevel39 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<39, firstLevelProblem(MapDataLevel39)>::value);
+static_assert(LevelFollowsRules<39, firstLevelProblem(MapDataLevel39, 39)>::value);
 
 namespace {
 
@@ -279,6 +279,6 @@ constexpr MapDataLevel MapDataLevel40 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<40, firstLevelProblem(MapDataLevel40)>::value);
+static_assert(LevelFollowsRules<40, firstLevelProblem(MapDataLevel40, 40)>::value);
 
 }  // namespace levels

@@ -31,7 +31,7 @@ constexpr MapDataLevel MapDataLevel41 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<41, firstLevelProblem(MapDataLevel41)>::value);
+static_assert(LevelFollowsRules<41, firstLevelProblem(MapDataLevel41, 41)>::value);
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr MapDataLevel MapDataLevel42 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 1},
 };
-static_assert(LevelFollowsRules<42, firstLevelProblem(MapDataLevel42)>::value);
+static_assert(LevelFollowsRules<42, firstLevelProblem(MapDataLevel42, 42)>::value);
 
 namespace {
 
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel43 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<43, firstLevelProblem(MapDataLevel43)>::value);
+static_assert(LevelFollowsRules<43, firstLevelProblem(MapDataLevel43, 43)>::value);
 
 namespace {
 
@@ -113,7 +113,7 @@ constexpr MapDataLevel MapDataLevel44 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 30}, {3, 30}},
 };
-static_assert(LevelFollowsRules<44, firstLevelProblem(MapDataLevel44)>::value);
+static_assert(LevelFollowsRules<44, firstLevelProblem(MapDataLevel44, 44)>::value);
 
 namespace {
 
@@ -139,7 +139,7 @@ constexpr MapDataLevel MapDataLevel45 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<45, firstLevelProblem(MapDataLevel45)>::value);
+static_assert(LevelFollowsRules<45, firstLevelProblem(MapDataLevel45, 45)>::value);
 
 namespace {
 
@@ -168,7 +168,7 @@ constexpr MapDataLevel MapDataLevel46 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<46, firstLevelProblem(MapDataLevel46)>::value);
+static_assert(LevelFollowsRules<46, firstLevelProblem(MapDataLevel46, 46)>::value);
 
 namespace {
 
@@ -199,7 +199,7 @@ constexpr MapDataLevel MapDataLevel47 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<47, firstLevelProblem(MapDataLevel47)>::value);
+static_assert(LevelFollowsRules<47, firstLevelProblem(MapDataLevel47, 47)>::value);
 
 namespace {
 
@@ -226,7 +226,7 @@ constexpr MapDataLevel MapDataLevel48 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{6, 30}, {2, 30}},
 };
-static_assert(LevelFollowsRules<48, firstLevelProblem(MapDataLevel48)>::value);
+static_assert(LevelFollowsRules<48, firstLevelProblem(MapDataLevel48, 48)>::value);
 
 namespace {
 
@@ -255,7 +255,7 @@ constexpr MapDataLevel MapDataLevel49 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<49, firstLevelProblem(MapDataLevel49)>::value);
+static_assert(LevelFollowsRules<49, firstLevelProblem(MapDataLevel49, 49)>::value);
 
 namespace {
 
@@ -284,6 +284,6 @@ constexpr MapDataLevel MapDataLevel50 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<50, firstLevelProblem(MapDataLevel50)>::value);
+static_assert(LevelFollowsRules<50, firstLevelProblem(MapDataLevel50, 50)>::value);
 
 }  // namespace levels

@@ -30,7 +30,7 @@ constexpr MapDataLevel MapDataLevel51 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51)>::value);
+static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51, 51)>::value);
 
 namespace {
 
@@ -57,7 +57,7 @@ constexpr MapDataLevel MapDataLevel52 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52)>::value);
+static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52, 52)>::value);
 
 namespace {
 
@@ -87,7 +87,7 @@ constexpr MapDataLevel MapDataLevel53 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53)>::value);
+static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53, 53)>::value);
 
 namespace {
 
@@ -114,7 +114,7 @@ constexpr MapDataLevel MapDataLevel54 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 5}, {7, 3}},
 };
-static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54)>::value);
+static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54, 54)>::value);
 
 namespace {
 
@@ -143,7 +143,7 @@ constexpr MapDataLevel MapDataLevel55 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<55, firstLevelProblem(MapDataLevel55)>::value);
+static_assert(LevelFollowsRules<55, firstLevelProblem(MapDataLevel55, 55)>::value);
 
 namespace {
 
@@ -169,7 +169,7 @@ constexpr MapDataLevel MapDataLevel56 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56)>::value);
+static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56, 56)>::value);
 
 namespace {
 
@@ -197,7 +197,7 @@ constexpr MapDataLevel MapDataLevel57 = {
     .licoriceMax = 3,
     .licoriceSpawn = 3,
 };
-static_assert(LevelFollowsRules<57, firstLevelProblem(MapDataLevel57)>::value);
+static_assert(LevelFollowsRules<57, firstLevelProblem(MapDataLevel57, 57)>::value);
 
 namespace {
 
@@ -226,7 +226,7 @@ constexpr MapDataLevel MapDataLevel58 = {
     .licoriceSpawn = 4,
     .collect = {{8, 8}},
 };
-static_assert(LevelFollowsRules<58, firstLevelProblem(MapDataLevel58)>::value);
+static_assert(LevelFollowsRules<58, firstLevelProblem(MapDataLevel58, 58)>::value);
 
 namespace {
 
@@ -255,7 +255,7 @@ constexpr MapDataLevel MapDataLevel59 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<59, firstLevelProblem(MapDataLevel59)>::value);
+static_assert(LevelFollowsRules<59, firstLevelProblem(MapDataLevel59, 59)>::value);
 
 namespace {
 
@@ -281,6 +281,6 @@ constexpr MapDataLevel MapDataLevel60 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60)>::value);
+static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60, 60)>::value);
 
 }  // namespace levels

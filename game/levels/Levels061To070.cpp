@@ -31,7 +31,7 @@ constexpr MapDataLevel MapDataLevel61 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 40}, {4, 40}},
 };
-static_assert(LevelFollowsRules<61, firstLevelProblem(MapDataLevel61)>::value);
+static_assert(LevelFollowsRules<61, firstLevelProblem(MapDataLevel61, 61)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel62 = {
     .licoriceMax = 3,
     .licoriceSpawn = 5,
 };
-static_assert(LevelFollowsRules<62, firstLevelProblem(MapDataLevel62)>::value);
+static_assert(LevelFollowsRules<62, firstLevelProblem(MapDataLevel62, 62)>::value);
 
 namespace {
 
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel63 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<63, firstLevelProblem(MapDataLevel63)>::value);
+static_assert(LevelFollowsRules<63, firstLevelProblem(MapDataLevel63, 63)>::value);
 
 namespace {
 
@@ -115,7 +115,7 @@ constexpr MapDataLevel MapDataLevel64 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<64, firstLevelProblem(MapDataLevel64)>::value);
+static_assert(LevelFollowsRules<64, firstLevelProblem(MapDataLevel64, 64)>::value);
 
 namespace {
 
@@ -142,7 +142,7 @@ constexpr MapDataLevel MapDataLevel65 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{2, 30}, {5, 30}, {7, 3}},
 };
-static_assert(LevelFollowsRules<65, firstLevelProblem(MapDataLevel65)>::value);
+static_assert(LevelFollowsRules<65, firstLevelProblem(MapDataLevel65, 65)>::value);
 
 namespace {
 
@@ -179,7 +179,7 @@ constexpr MapDataLevel MapDataLevel66 = {
     .portalNum = 4,
     .portalPlace = portalPlace66,
 };
-static_assert(LevelFollowsRules<66, firstLevelProblem(MapDataLevel66)>::value);
+static_assert(LevelFollowsRules<66, firstLevelProblem(MapDataLevel66, 66)>::value);
 
 namespace {
 
@@ -213,7 +213,7 @@ constexpr MapDataLevel MapDataLevel67 = {
     .portalNum = 4,
     .portalPlace = portalPlace67,
 };
-static_assert(LevelFollowsRules<67, firstLevelProblem(MapDataLevel67)>::value);
+static_assert(LevelFollowsRules<67, firstLevelProblem(MapDataLevel67, 67)>::value);
 
 namespace {
 
@@ -253,7 +253,7 @@ constexpr MapDataLevel MapDataLevel68 = {
     .portalNum = 9,
     .portalPlace = portalPlace68,
 };
-static_assert(LevelFollowsRules<68, firstLevelProblem(MapDataLevel68)>::value);
+static_assert(LevelFollowsRules<68, firstLevelProblem(MapDataLevel68, 68)>::value);
 
 namespace {
 
@@ -279,7 +279,7 @@ constexpr MapDataLevel MapDataLevel69 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<69, firstLevelProblem(MapDataLevel69)>::value);
+static_assert(LevelFollowsRules<69, firstLevelProblem(MapDataLevel69, 69)>::value);
 
 namespace {
 
@@ -316,6 +316,6 @@ constexpr MapDataLevel MapDataLevel70 = {
     .portalNum = 4,
     .portalPlace = portalPlace70,
 };
-static_assert(LevelFollowsRules<70, firstLevelProblem(MapDataLevel70)>::value);
+static_assert(LevelFollowsRules<70, firstLevelProblem(MapDataLevel70, 70)>::value);
 
 }  // namespace levels

@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel71 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71)>::value);
+static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71, 71)>::value);
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr MapDataLevel MapDataLevel72 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{10, 2}},
 };
-static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72)>::value);
+static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72, 72)>::value);
 
 namespace {
 
@@ -87,7 +87,7 @@ constexpr MapDataLevel MapDataLevel73 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73)>::value);
+static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73, 73)>::value);
 
 namespace {
 
@@ -113,7 +113,7 @@ constexpr MapDataLevel MapDataLevel74 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74)>::value);
+static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74, 74)>::value);
 
 namespace {
 
@@ -152,7 +152,7 @@ constexpr MapDataLevel MapDataLevel75 = {
     .portalNum = 9,
     .portalPlace = portalPlace75,
 };
-static_assert(LevelFollowsRules<75, firstLevelProblem(MapDataLevel75)>::value);
+static_assert(LevelFollowsRules<75, firstLevelProblem(MapDataLevel75, 75)>::value);
 
 namespace {
 
@@ -181,7 +181,7 @@ constexpr MapDataLevel MapDataLevel76 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<76, firstLevelProblem(MapDataLevel76)>::value);
+static_assert(LevelFollowsRules<76, firstLevelProblem(MapDataLevel76, 76)>::value);
 
 namespace {
 
@@ -208,7 +208,7 @@ constexpr MapDataLevel MapDataLevel77 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{7, 5}, {3, 30}},
 };
-static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77)>::value);
+static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77, 77)>::value);
 
 namespace {
 
@@ -234,7 +234,7 @@ constexpr MapDataLevel MapDataLevel78 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78)>::value);
+static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78, 78)>::value);
 
 namespace {
 
@@ -260,7 +260,7 @@ constexpr MapDataLevel MapDataLevel79 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79)>::value);
+static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79, 79)>::value);
 
 namespace {
 
@@ -287,6 +287,6 @@ constexpr MapDataLevel MapDataLevel80 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{9, 2}},
 };
-static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80)>::value);
+static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80, 80)>::value);
 
 }  // namespace levels

@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel81 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 0},
 };
-static_assert(LevelFollowsRules<81, firstLevelProblem(MapDataLevel81)>::value);
+static_assert(LevelFollowsRules<81, firstLevelProblem(MapDataLevel81, 81)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel82 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<82, firstLevelProblem(MapDataLevel82)>::value);
+static_assert(LevelFollowsRules<82, firstLevelProblem(MapDataLevel82, 82)>::value);
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr MapDataLevel MapDataLevel83 = {
     .licoriceSpawn = 6,
     .collect = {{1, 40}, {2, 40}},
 };
-static_assert(LevelFollowsRules<83, firstLevelProblem(MapDataLevel83)>::value);
+static_assert(LevelFollowsRules<83, firstLevelProblem(MapDataLevel83, 83)>::value);
 
 namespace {
 
@@ -121,7 +121,7 @@ constexpr MapDataLevel MapDataLevel84 = {
     .numIngredientsOnScreen = 1,
     .portalPlace = portalPlace84,
 };
-static_assert(LevelFollowsRules<84, firstLevelProblem(MapDataLevel84)>::value);
+static_assert(LevelFollowsRules<84, firstLevelProblem(MapDataLevel84, 84)>::value);
 
 namespace {
 
@@ -147,7 +147,7 @@ constexpr MapDataLevel MapDataLevel85 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<85, firstLevelProblem(MapDataLevel85)>::value);
+static_assert(LevelFollowsRules<85, firstLevelProblem(MapDataLevel85, 85)>::value);
 
 namespace {
 
@@ -189,7 +189,7 @@ constexpr MapDataLevel MapDataLevel86 = {
     .portalNum = 9,
     .portalPlace = portalPlace86,
 };
-static_assert(LevelFollowsRules<86, firstLevelProblem(MapDataLevel86)>::value);
+static_assert(LevelFollowsRules<86, firstLevelProblem(MapDataLevel86, 86)>::value);
 
 namespace {
 
@@ -216,7 +216,7 @@ constexpr MapDataLevel MapDataLevel87 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<87, firstLevelProblem(MapDataLevel87)>::value);
+static_assert(LevelFollowsRules<87, firstLevelProblem(MapDataLevel87, 87)>::value);
 
 namespace {
 
@@ -242,7 +242,7 @@ constexpr MapDataLevel MapDataLevel88 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<88, firstLevelProblem(MapDataLevel88)>::value);
+static_assert(LevelFollowsRules<88, firstLevelProblem(MapDataLevel88, 88)>::value);
 
 namespace {
 
@@ -269,7 +269,7 @@ constexpr MapDataLevel MapDataLevel89 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 6}, {7, 4}},
 };
-static_assert(LevelFollowsRules<89, firstLevelProblem(MapDataLevel89)>::value);
+static_assert(LevelFollowsRules<89, firstLevelProblem(MapDataLevel89, 89)>::value);
 
 namespace {
 
@@ -298,6 +298,6 @@ constexpr MapDataLevel MapDataLevel90 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<90, firstLevelProblem(MapDataLevel90)>::value);
+static_assert(LevelFollowsRules<90, firstLevelProblem(MapDataLevel90, 90)>::value);
 
 }  // namespace levels

@@ -30,7 +30,7 @@ constexpr MapDataLevel MapDataLevel91 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<91, firstLevelProblem(MapDataLevel91)>::value);
+static_assert(LevelFollowsRules<91, firstLevelProblem(MapDataLevel91, 91)>::value);
 
 namespace {
 
@@ -61,7 +61,7 @@ constexpr MapDataLevel MapDataLevel92 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<92, firstLevelProblem(MapDataLevel92)>::value);
+static_assert(LevelFollowsRules<92, firstLevelProblem(MapDataLevel92, 92)>::value);
 
 namespace {
 
@@ -88,7 +88,7 @@ constexpr MapDataLevel MapDataLevel93 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{11, 2}},
 };
-static_assert(LevelFollowsRules<93, firstLevelProblem(MapDataLevel93)>::value);
+static_assert(LevelFollowsRules<93, firstLevelProblem(MapDataLevel93, 93)>::value);
 
 namespace {
 
@@ -125,7 +125,7 @@ constexpr MapDataLevel MapDataLevel94 = {
     .portalNum = 4,
     .portalPlace = portalPlace94,
 };
-static_assert(LevelFollowsRules<94, firstLevelProblem(MapDataLevel94)>::value);
+static_assert(LevelFollowsRules<94, firstLevelProblem(MapDataLevel94, 94)>::value);
 
 namespace {
 
@@ -151,7 +151,7 @@ constexpr MapDataLevel MapDataLevel95 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<95, firstLevelProblem(MapDataLevel95)>::value);
+static_assert(LevelFollowsRules<95, firstLevelProblem(MapDataLevel95, 95)>::value);
 
 namespace {
 
@@ -178,7 +178,7 @@ constexpr MapDataLevel MapDataLevel96 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 30}, {6, 30}},
 };
-static_assert(LevelFollowsRules<96, firstLevelProblem(MapDataLevel96)>::value);
+static_assert(LevelFollowsRules<96, firstLevelProblem(MapDataLevel96, 96)>::value);
 
 namespace {
 
@@ -209,7 +209,7 @@ constexpr MapDataLevel MapDataLevel97 = {
     .ingredientSpawnDensity = 15,
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<97, firstLevelProblem(MapDataLevel97)>::value);
+static_assert(LevelFollowsRules<97, firstLevelProblem(MapDataLevel97, 97)>::value);
 
 namespace {
 
@@ -237,7 +237,7 @@ constexpr MapDataLevel MapDataLevel98 = {
     .explosionMax = 1,
     .explosionTurns = 15,
 };
-static_assert(LevelFollowsRules<98, firstLevelProblem(MapDataLevel98)>::value);
+static_assert(LevelFollowsRules<98, firstLevelProblem(MapDataLevel98, 98)>::value);
 
 namespace {
 
@@ -265,7 +265,7 @@ constexpr MapDataLevel MapDataLevel99 = {
     .explosionTurns = 20,
     .collect = {{2, 30}, {4, 30}},
 };
-static_assert(LevelFollowsRules<99, firstLevelProblem(MapDataLevel99)>::value);
+static_assert(LevelFollowsRules<99, firstLevelProblem(MapDataLevel99, 99)>::value);
 
 namespace {
 
@@ -294,6 +294,6 @@ constexpr MapDataLevel MapDataLevel100 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<100, firstLevelProblem(MapDataLevel100)>::value);
+static_assert(LevelFollowsRules<100, firstLevelProblem(MapDataLevel100, 100)>::value);
 
 }  // namespace levels

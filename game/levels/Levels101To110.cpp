@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel101 = {
     .explosionMax = 1,
     .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<101, firstLevelProblem(MapDataLevel101)>::value);
+static_assert(LevelFollowsRules<101, firstLevelProblem(MapDataLevel101, 101)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel102 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102)>::value);
+static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102, 102)>::value);
 
 namespace {
 
@@ -85,7 +85,7 @@ constexpr MapDataLevel MapDataLevel103 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103)>::value);
+static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103, 103)>::value);
 
 namespace {
 
@@ -112,7 +112,7 @@ constexpr MapDataLevel MapDataLevel104 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{12, 1}},
 };
-static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104)>::value);
+static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104, 104)>::value);
 
 namespace {
 
@@ -141,7 +141,7 @@ constexpr MapDataLevel MapDataLevel105 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<105, firstLevelProblem(MapDataLevel105)>::value);
+static_assert(LevelFollowsRules<105, firstLevelProblem(MapDataLevel105, 105)>::value);
 
 namespace {
 
@@ -172,7 +172,7 @@ constexpr MapDataLevel MapDataLevel106 = {
     .explosionMax = 2,
     .explosionTurns = 14,
 };
-static_assert(LevelFollowsRules<106, firstLevelProblem(MapDataLevel106)>::value);
+static_assert(LevelFollowsRules<106, firstLevelProblem(MapDataLevel106, 106)>::value);
 
 namespace {
 
@@ -198,7 +198,7 @@ constexpr MapDataLevel MapDataLevel107 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107)>::value);
+static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107, 107)>::value);
 
 namespace {
 
@@ -225,7 +225,7 @@ constexpr MapDataLevel MapDataLevel108 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{3, 35}, {8, 6}},
 };
-static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108)>::value);
+static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108, 108)>::value);
 
 namespace {
 
@@ -254,7 +254,7 @@ constexpr MapDataLevel MapDataLevel109 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109)>::value);
+static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109, 109)>::value);
 
 namespace {
 
@@ -291,6 +291,6 @@ constexpr MapDataLevel MapDataLevel110 = {
     .portalNum = 4,
     .portalPlace = portalPlace110,
 };
-static_assert(LevelFollowsRules<110, firstLevelProblem(MapDataLevel110)>::value);
+static_assert(LevelFollowsRules<110, firstLevelProblem(MapDataLevel110, 110)>::value);
 
 }  // namespace levels

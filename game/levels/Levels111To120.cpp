@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel111 = {
     .licoriceSpawn = 5,
     .collect = {{7, 6}},
 };
-static_assert(LevelFollowsRules<111, firstLevelProblem(MapDataLevel111)>::value);
+static_assert(LevelFollowsRules<111, firstLevelProblem(MapDataLevel111, 111)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel112 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<112, firstLevelProblem(MapDataLevel112)>::value);
+static_assert(LevelFollowsRules<112, firstLevelProblem(MapDataLevel112, 112)>::value);
 
 namespace {
 
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel113 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<113, firstLevelProblem(MapDataLevel113)>::value);
+static_assert(LevelFollowsRules<113, firstLevelProblem(MapDataLevel113, 113)>::value);
 
 namespace {
 
@@ -125,7 +125,7 @@ constexpr MapDataLevel MapDataLevel114 = {
     .portalNum = 9,
     .portalPlace = portalPlace114,
 };
-static_assert(LevelFollowsRules<114, firstLevelProblem(MapDataLevel114)>::value);
+static_assert(LevelFollowsRules<114, firstLevelProblem(MapDataLevel114, 114)>::value);
 
 namespace {
 
@@ -156,7 +156,7 @@ constexpr MapDataLevel MapDataLevel115 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<115, firstLevelProblem(MapDataLevel115)>::value);
+static_assert(LevelFollowsRules<115, firstLevelProblem(MapDataLevel115, 115)>::value);
 
 namespace {
 
@@ -183,7 +183,7 @@ constexpr MapDataLevel MapDataLevel116 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{9, 2}, {8, 4}},
 };
-static_assert(LevelFollowsRules<116, firstLevelProblem(MapDataLevel116)>::value);
+static_assert(LevelFollowsRules<116, firstLevelProblem(MapDataLevel116, 116)>::value);
 
 namespace {
 
@@ -213,7 +213,7 @@ constexpr MapDataLevel MapDataLevel117 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<117, firstLevelProblem(MapDataLevel117)>::value);
+static_assert(LevelFollowsRules<117, firstLevelProblem(MapDataLevel117, 117)>::value);
 
 namespace {
 
@@ -242,7 +242,7 @@ constexpr MapDataLevel MapDataLevel118 = {
     .explosionSpawn = 6,
     .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<118, firstLevelProblem(MapDataLevel118)>::value);
+static_assert(LevelFollowsRules<118, firstLevelProblem(MapDataLevel118, 118)>::value);
 
 namespace {
 
@@ -269,7 +269,7 @@ constexpr MapDataLevel MapDataLevel119 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 40}, {2, 40}, {6, 40}},
 };
-static_assert(LevelFollowsRules<119, firstLevelProblem(MapDataLevel119)>::value);
+static_assert(LevelFollowsRules<119, firstLevelProblem(MapDataLevel119, 119)>::value);
 
 namespace {
 
@@ -311,6 +311,6 @@ constexpr MapDataLevel MapDataLevel120 = {
     .portalNum = 12,
     .portalPlace = portalPlace120,
 };
-static_assert(LevelFollowsRules<120, firstLevelProblem(MapDataLevel120)>::value);
+static_assert(LevelFollowsRules<120, firstLevelProblem(MapDataLevel120, 120)>::value);
 
 }  // namespace levels

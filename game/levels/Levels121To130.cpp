@@ -35,7 +35,7 @@ constexpr MapDataLevel MapDataLevel121 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 3},
 };
-static_assert(LevelFollowsRules<121, firstLevelProblem(MapDataLevel121)>::value);
+static_assert(LevelFollowsRules<121, firstLevelProblem(MapDataLevel121, 121)>::value);
 
 namespace {
 
@@ -61,7 +61,7 @@ constexpr MapDataLevel MapDataLevel122 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122)>::value);
+static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122, 122)>::value);
 
 namespace {
 
@@ -91,7 +91,7 @@ constexpr MapDataLevel MapDataLevel123 = {
     .explosionTurns = 12,
     .collect = {{7, 4}, {8, 4}},
 };
-static_assert(LevelFollowsRules<123, firstLevelProblem(MapDataLevel123)>::value);
+static_assert(LevelFollowsRules<123, firstLevelProblem(MapDataLevel123, 123)>::value);
 
 namespace {
 
@@ -120,7 +120,7 @@ constexpr MapDataLevel MapDataLevel124 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124)>::value);
+static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124, 124)>::value);
 
 namespace {
 
@@ -147,7 +147,7 @@ constexpr MapDataLevel MapDataLevel125 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125)>::value);
+static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125, 125)>::value);
 
 namespace {
 
@@ -176,7 +176,7 @@ constexpr MapDataLevel MapDataLevel126 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<126, firstLevelProblem(MapDataLevel126)>::value);
+static_assert(LevelFollowsRules<126, firstLevelProblem(MapDataLevel126, 126)>::value);
 
 namespace {
 
@@ -203,7 +203,7 @@ constexpr MapDataLevel MapDataLevel127 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{13, 1}},
 };
-static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127)>::value);
+static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127, 127)>::value);
 
 namespace {
 
@@ -229,7 +229,7 @@ constexpr MapDataLevel MapDataLevel128 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128)>::value);
+static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128, 128)>::value);
 
 namespace {
 
@@ -265,7 +265,7 @@ constexpr MapDataLevel MapDataLevel129 = {
     .licoriceMax = 4,
     .licoriceSpawn = 6,
 };
-static_assert(LevelFollowsRules<129, firstLevelProblem(MapDataLevel129)>::value);
+static_assert(LevelFollowsRules<129, firstLevelProblem(MapDataLevel129, 129)>::value);
 
 namespace {
 
@@ -294,6 +294,6 @@ constexpr MapDataLevel MapDataLevel130 = {
     .explosionTurns = 12,
     .collect = {{2, 45}, {4, 45}},
 };
-static_assert(LevelFollowsRules<130, firstLevelProblem(MapDataLevel130)>::value);
+static_assert(LevelFollowsRules<130, firstLevelProblem(MapDataLevel130, 130)>::value);
 
 }  // namespace levels

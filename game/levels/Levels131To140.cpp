@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel131 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<131, firstLevelProblem(MapDataLevel131)>::value);
+static_assert(LevelFollowsRules<131, firstLevelProblem(MapDataLevel131, 131)>::value);
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel132 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132)>::value);
+static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132, 132)>::value);
 
 namespace {
 
@@ -85,7 +85,7 @@ constexpr MapDataLevel MapDataLevel133 = {
     .numberOfColours = 5,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133)>::value);
+static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133, 133)>::value);
 
 namespace {
 
@@ -112,7 +112,7 @@ constexpr MapDataLevel MapDataLevel134 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 8}},
 };
-static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134)>::value);
+static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134, 134)>::value);
 
 namespace {
 
@@ -142,7 +142,7 @@ constexpr MapDataLevel MapDataLevel135 = {
     .explosionSpawn = 10,
     .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<135, firstLevelProblem(MapDataLevel135)>::value);
+static_assert(LevelFollowsRules<135, firstLevelProblem(MapDataLevel135, 135)>::value);
 
 namespace {
 
@@ -181,7 +181,7 @@ constexpr MapDataLevel MapDataLevel136 = {
     .portalNum = 9,
     .portalPlace = portalPlace136,
 };
-static_assert(LevelFollowsRules<136, firstLevelProblem(MapDataLevel136)>::value);
+static_assert(LevelFollowsRules<136, firstLevelProblem(MapDataLevel136, 136)>::value);
 
 namespace {
 
@@ -210,7 +210,7 @@ constexpr MapDataLevel MapDataLevel137 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<137, firstLevelProblem(MapDataLevel137)>::value);
+static_assert(LevelFollowsRules<137, firstLevelProblem(MapDataLevel137, 137)>::value);
 
 namespace {
 
@@ -236,7 +236,7 @@ constexpr MapDataLevel MapDataLevel138 = {
     .numberOfColours = 4,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138)>::value);
+static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138, 138)>::value);
 
 namespace {
 
@@ -265,7 +265,7 @@ constexpr MapDataLevel MapDataLevel139 = {
     .explosionTurns = 15,
     .collect = {{14, 1}},
 };
-static_assert(LevelFollowsRules<139, firstLevelProblem(MapDataLevel139)>::value);
+static_assert(LevelFollowsRules<139, firstLevelProblem(MapDataLevel139, 139)>::value);
 
 namespace {
 
@@ -299,6 +299,6 @@ constexpr MapDataLevel MapDataLevel140 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140)>::value);
+static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140, 140)>::value);
 
 }  // namespace levels

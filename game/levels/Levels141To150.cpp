@@ -32,7 +32,7 @@ constexpr MapDataLevel MapDataLevel141 = {
     .licoriceMax = 4,
     .licoriceSpawn = 4,
 };
-static_assert(LevelFollowsRules<141, firstLevelProblem(MapDataLevel141)>::value);
+static_assert(LevelFollowsRules<141, firstLevelProblem(MapDataLevel141, 141)>::value);
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr MapDataLevel MapDataLevel142 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142)>::value);
+static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142, 142)>::value);
 
 namespace {
 
@@ -87,7 +87,7 @@ constexpr MapDataLevel MapDataLevel143 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<143, firstLevelProblem(MapDataLevel143)>::value);
+static_assert(LevelFollowsRules<143, firstLevelProblem(MapDataLevel143, 143)>::value);
 
 namespace {
 
@@ -114,7 +114,7 @@ constexpr MapDataLevel MapDataLevel144 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{7, 8}},
 };
-static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144)>::value);
+static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144, 144)>::value);
 
 namespace {
 
@@ -141,7 +141,7 @@ constexpr MapDataLevel MapDataLevel145 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145)>::value);
+static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145, 145)>::value);
 
 namespace {
 
@@ -180,7 +180,7 @@ constexpr MapDataLevel MapDataLevel146 = {
     .licoriceMax = 3,
     .licoriceSpawn = 5,
 };
-static_assert(LevelFollowsRules<146, firstLevelProblem(MapDataLevel146)>::value);
+static_assert(LevelFollowsRules<146, firstLevelProblem(MapDataLevel146, 146)>::value);
 
 namespace {
 
@@ -217,7 +217,7 @@ constexpr MapDataLevel MapDataLevel147 = {
     .portalNum = 4,
     .portalPlace = portalPlace147,
 };
-static_assert(LevelFollowsRules<147, firstLevelProblem(MapDataLevel147)>::value);
+static_assert(LevelFollowsRules<147, firstLevelProblem(MapDataLevel147, 147)>::value);
 
 namespace {
 
@@ -246,7 +246,7 @@ constexpr MapDataLevel MapDataLevel148 = {
     .explosionTurns = 14,
     .collect = {{1, 40}, {2, 40}, {6, 40}},
 };
-static_assert(LevelFollowsRules<148, firstLevelProblem(MapDataLevel148)>::value);
+static_assert(LevelFollowsRules<148, firstLevelProblem(MapDataLevel148, 148)>::value);
 
 namespace {
 
@@ -272,7 +272,7 @@ constexpr MapDataLevel MapDataLevel149 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149)>::value);
+static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149, 149)>::value);
 
 namespace {
 
@@ -301,6 +301,6 @@ constexpr MapDataLevel MapDataLevel150 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150)>::value);
+static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150, 150)>::value);
 
 }  // namespace levels

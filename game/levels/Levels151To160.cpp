@@ -31,7 +31,7 @@ constexpr MapDataLevel MapDataLevel151 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{8, 6}, {7, 6}},
 };
-static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151)>::value);
+static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151, 151)>::value);
 
 namespace {
 
@@ -62,7 +62,7 @@ constexpr MapDataLevel MapDataLevel152 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 3},
 };
-static_assert(LevelFollowsRules<152, firstLevelProblem(MapDataLevel152)>::value);
+static_assert(LevelFollowsRules<152, firstLevelProblem(MapDataLevel152, 152)>::value);
 
 namespace {
 
@@ -92,7 +92,7 @@ constexpr MapDataLevel MapDataLevel153 = {
     .explosionSpawn = 8,
     .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<153, firstLevelProblem(MapDataLevel153)>::value);
+static_assert(LevelFollowsRules<153, firstLevelProblem(MapDataLevel153, 153)>::value);
 
 namespace {
 
@@ -118,7 +118,7 @@ constexpr MapDataLevel MapDataLevel154 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154)>::value);
+static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154, 154)>::value);
 
 namespace {
 
@@ -160,7 +160,7 @@ constexpr MapDataLevel MapDataLevel155 = {
     .portalNum = 12,
     .portalPlace = portalPlace155,
 };
-static_assert(LevelFollowsRules<155, firstLevelProblem(MapDataLevel155)>::value);
+static_assert(LevelFollowsRules<155, firstLevelProblem(MapDataLevel155, 155)>::value);
 
 namespace {
 
@@ -187,7 +187,7 @@ constexpr MapDataLevel MapDataLevel156 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{9, 3}},
 };
-static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156)>::value);
+static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156, 156)>::value);
 
 namespace {
 
@@ -216,7 +216,7 @@ constexpr MapDataLevel MapDataLevel157 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<157, firstLevelProblem(MapDataLevel157)>::value);
+static_assert(LevelFollowsRules<157, firstLevelProblem(MapDataLevel157, 157)>::value);
 
 namespace {
 
@@ -245,7 +245,7 @@ constexpr MapDataLevel MapDataLevel158 = {
     .explosionSpawn = 8,
     .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<158, firstLevelProblem(MapDataLevel158)>::value);
+static_assert(LevelFollowsRules<158, firstLevelProblem(MapDataLevel158, 158)>::value);
 
 namespace {
 
@@ -274,7 +274,7 @@ constexpr MapDataLevel MapDataLevel159 = {
     .licoriceSpawn = 3,
     .collect = {{1, 45}, {2, 45}, {6, 45}},
 };
-static_assert(LevelFollowsRules<159, firstLevelProblem(MapDataLevel159)>::value);
+static_assert(LevelFollowsRules<159, firstLevelProblem(MapDataLevel159, 159)>::value);
 
 namespace {
 
@@ -300,6 +300,6 @@ constexpr MapDataLevel MapDataLevel160 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160)>::value);
+static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160, 160)>::value);
 
 }  // namespace levels

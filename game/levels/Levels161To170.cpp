@@ -31,7 +31,7 @@ constexpr MapDataLevel MapDataLevel161 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161)>::value);
+static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161, 161)>::value);
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr MapDataLevel MapDataLevel162 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162)>::value);
+static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162, 162)>::value);
 
 namespace {
 
@@ -91,7 +91,7 @@ constexpr MapDataLevel MapDataLevel163 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<163, firstLevelProblem(MapDataLevel163)>::value);
+static_assert(LevelFollowsRules<163, firstLevelProblem(MapDataLevel163, 163)>::value);
 
 namespace {
 
@@ -118,7 +118,7 @@ constexpr MapDataLevel MapDataLevel164 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{10, 2}, {8, 6}},
 };
-static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164)>::value);
+static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164, 164)>::value);
 
 namespace {
 
@@ -149,7 +149,7 @@ constexpr MapDataLevel MapDataLevel165 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165)>::value);
+static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165, 165)>::value);
 
 namespace {
 
@@ -177,7 +177,7 @@ constexpr MapDataLevel MapDataLevel166 = {
     .explosionMax = 1,
     .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<166, firstLevelProblem(MapDataLevel166)>::value);
+static_assert(LevelFollowsRules<166, firstLevelProblem(MapDataLevel166, 166)>::value);
 
 namespace {
 
@@ -208,7 +208,7 @@ constexpr MapDataLevel MapDataLevel167 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<167, firstLevelProblem(MapDataLevel167)>::value);
+static_assert(LevelFollowsRules<167, firstLevelProblem(MapDataLevel167, 167)>::value);
 
 namespace {
 
@@ -235,7 +235,7 @@ constexpr MapDataLevel MapDataLevel168 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{7, 5}, {8, 5}, {9, 1}},
 };
-static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168)>::value);
+static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168, 168)>::value);
 
 namespace {
 
@@ -264,7 +264,7 @@ constexpr MapDataLevel MapDataLevel169 = {
     .licoriceMax = 5,
     .licoriceSpawn = 3,
 };
-static_assert(LevelFollowsRules<169, firstLevelProblem(MapDataLevel169)>::value);
+static_assert(LevelFollowsRules<169, firstLevelProblem(MapDataLevel169, 169)>::value);
 
 namespace {
 
@@ -303,6 +303,6 @@ constexpr MapDataLevel MapDataLevel170 = {
     .portalNum = 9,
     .portalPlace = portalPlace170,
 };
-static_assert(LevelFollowsRules<170, firstLevelProblem(MapDataLevel170)>::value);
+static_assert(LevelFollowsRules<170, firstLevelProblem(MapDataLevel170, 170)>::value);
 
 }  // namespace levels

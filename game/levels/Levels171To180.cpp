@@ -30,7 +30,7 @@ constexpr MapDataLevel MapDataLevel171 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171)>::value);
+static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171, 171)>::value);
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr MapDataLevel MapDataLevel172 = {
     .explosionTurns = 12,
     .collect = {{10, 3}},
 };
-static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172)>::value);
+static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172, 172)>::value);
 
 namespace {
 
@@ -89,7 +89,7 @@ constexpr MapDataLevel MapDataLevel173 = {
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173)>::value);
+static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173, 173)>::value);
 
 namespace {
 
@@ -120,7 +120,7 @@ constexpr MapDataLevel MapDataLevel174 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174)>::value);
+static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174, 174)>::value);
 
 namespace {
 
@@ -147,7 +147,7 @@ constexpr MapDataLevel MapDataLevel175 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{1, 40}, {2, 40}},
 };
-static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175)>::value);
+static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175, 175)>::value);
 
 namespace {
 
@@ -175,7 +175,7 @@ constexpr MapDataLevel MapDataLevel176 = {
     .explosionMax = 1,
     .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<176, firstLevelProblem(MapDataLevel176)>::value);
+static_assert(LevelFollowsRules<176, firstLevelProblem(MapDataLevel176, 176)>::value);
 
 namespace {
 
@@ -206,7 +206,7 @@ constexpr MapDataLevel MapDataLevel177 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<177, firstLevelProblem(MapDataLevel177)>::value);
+static_assert(LevelFollowsRules<177, firstLevelProblem(MapDataLevel177, 177)>::value);
 
 namespace {
 
@@ -237,7 +237,7 @@ constexpr MapDataLevel MapDataLevel178 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178)>::value);
+static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178, 178)>::value);
 
 namespace {
 
@@ -264,7 +264,7 @@ constexpr MapDataLevel MapDataLevel179 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179)>::value);
+static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179, 179)>::value);
 
 namespace {
 
@@ -291,6 +291,6 @@ constexpr MapDataLevel MapDataLevel180 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{14, 1}, {12, 1}},
 };
-static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180)>::value);
+static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180, 180)>::value);
 
 }  // namespace levels

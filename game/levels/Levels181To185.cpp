@@ -33,7 +33,7 @@ constexpr MapDataLevel MapDataLevel181 = {
     .explosionSpawn = 8,
     .explosionTurns = 14,
 };
-static_assert(LevelFollowsRules<181, firstLevelProblem(MapDataLevel181)>::value);
+static_assert(LevelFollowsRules<181, firstLevelProblem(MapDataLevel181, 181)>::value);
 
 namespace {
 
@@ -70,7 +70,7 @@ constexpr MapDataLevel MapDataLevel182 = {
     .portalNum = 4,
     .portalPlace = portalPlace182,
 };
-static_assert(LevelFollowsRules<182, firstLevelProblem(MapDataLevel182)>::value);
+static_assert(LevelFollowsRules<182, firstLevelProblem(MapDataLevel182, 182)>::value);
 
 namespace {
 
@@ -96,7 +96,7 @@ constexpr MapDataLevel MapDataLevel183 = {
     .numberOfColours = 6,
     .starScoreNum = {1000, 2000, 3000},
 };
-static_assert(LevelFollowsRules<183, firstLevelProblem(MapDataLevel183)>::value);
+static_assert(LevelFollowsRules<183, firstLevelProblem(MapDataLevel183, 183)>::value);
 
 namespace {
 
@@ -123,7 +123,7 @@ constexpr MapDataLevel MapDataLevel184 = {
     .starScoreNum = {1000, 2000, 3000},
     .collect = {{7, 6}, {8, 6}, {9, 2}},
 };
-static_assert(LevelFollowsRules<184, firstLevelProblem(MapDataLevel184)>::value);
+static_assert(LevelFollowsRules<184, firstLevelProblem(MapDataLevel184, 184)>::value);
 
 namespace {
 
@@ -167,6 +167,6 @@ constexpr MapDataLevel MapDataLevel185 = {
     .licoriceMax = 4,
     .licoriceSpawn = 5,
 };
-static_assert(LevelFollowsRules<185, firstLevelProblem(MapDataLevel185)>::value);
+static_assert(LevelFollowsRules<185, firstLevelProblem(MapDataLevel185, 185)>::value);
 
 }  // namespace levels
