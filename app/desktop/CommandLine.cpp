@@ -87,6 +87,12 @@ const OptionEntry kOptions[] = {
          o.autoplay = true;
          return true;
      }},
+    {"--bot", "", "like --autoplay, but the level bot weighs every possible swap for the level's goal; the result line adds mode and stars",
+     [](CommandLineOptions& o, std::string_view, std::string&) {
+         o.bot = true;
+         o.autoplay = true;
+         return true;
+     }},
     {"--check-board", "", "with --autoplay: check the board after every frame; a broken rule ends with status 1",
      [](CommandLineOptions& o, std::string_view, std::string&) {
          o.checkBoard = true;
@@ -118,13 +124,17 @@ std::string validate(const CommandLineOptions& o) {
     if (!o.screenshotPath.empty() && o.frames == 0 && o.screenshotFrame == 0) {
         return "--screenshot needs --frames N or --screenshot-frame N to know which frame to save";
     }
+    if (o.bot && o.level == 0 && o.inputPath.empty()) {
+        return "--bot needs --level N, or an --input script that starts a level, to know which level to play";
+    }
     if (o.autoplay && o.level == 0 && o.inputPath.empty()) {
         return "--autoplay needs --level N, or an --input script that starts a level, to know which level to play";
     }
     if (o.checkBoard && !o.autoplay) return "--check-board needs --autoplay";
-    if (o.autoplay && o.dumpLevel != 0) return "--autoplay and --dump-level cannot be used together";
+    const std::string player = o.bot ? "--bot" : "--autoplay";
+    if (o.autoplay && o.dumpLevel != 0) return player + " and --dump-level cannot be used together";
     if (!o.recordPath.empty() && o.autoplay) {
-        return "--record cannot be used with --autoplay: the player's moves do not go through touches";
+        return "--record cannot be used with " + player + ": the player's moves do not go through touches";
     }
     if (!o.recordPath.empty() && o.recordPath == o.inputPath) return "--record and --input name the same file";
     if (o.frames > 0 && o.screenshotFrame > o.frames) {

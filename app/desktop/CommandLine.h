@@ -25,6 +25,8 @@ struct CommandLineOptions {
     // The game makes the moves itself (needs a level); headless, the run ends with the level
     // and prints one result line.
     bool autoplay = false;
+    // The level bot makes the moves (implies autoplay); it breaks its ties with --seed.
+    bool bot = false;
     // Under autoplay: check the board's rules after every frame and fail on the first broken one.
     bool checkBoard = false;
     // Empty: no input script (docs/input-script.md).

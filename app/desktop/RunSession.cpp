@@ -46,6 +46,8 @@ RunSession::RunSession(const CommandLineOptions& options, const loom::InputScrip
     if (_options.autoplay) {
         _autoplay.emplace();
         _autoplay->setCheckBoard(_options.checkBoard);
+        // Unseeded, the board differs from run to run anyway.
+        if (_options.bot) _autoplay->useLevelBot(_options.hasSeed ? _options.seed : 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "PlayGame/CandyManager.h"
 #include "core/Assert.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,6 +58,27 @@ const char* CandyAutoPlayer::stateName(CandyStatesType state) {
     return kNames[static_cast<size_t>(state)];
 }
 
+const char* CandyAutoPlayer::modeName(int gameMode) {
+    switch (gameMode) {
+    case ModeScore: return "score";
+    case ModeJelly: return "jelly";
+    case ModeIngredients: return "ingredients";
+    case ModeTime: return "time";
+    case ModeCollect: return "collect";
+    default: return "unknown";
+    }
+}
+
+int CandyAutoPlayer::starsFor(int score, const std::array<int32_t, 3>& starScores) {
+    int stars = 0;
+    for (int32_t needed : starScores) {
+        if (needed > 0 && score >= needed) ++stars;
+    }
+    return stars;
+}
+
+void CandyAutoPlayer::useLevelBot(long seed) { _bot.emplace(seed); }
+
 const char* CandyAutoPlayer::outcomeName(Outcome outcome) {
     switch (outcome) {
     case Outcome::Won: return "won";
@@ -98,6 +120,9 @@ void CandyAutoPlayer::afterFrame() {
     LOOM_ASSERT(board->candyScore, "the driver looks at a fully made board");
     _score = board->candyScore->getCurrentScore();
     _movesLeft = CandyMove::moveLimit;
+    _mode = CandyManager::gameMode;
+    _stars = starsFor(_score, CandyScore::starScoreNum);
+    _secondsLeft = std::max(0, static_cast<int>(CandyMove::timeLimit));
     _state = board->candyStatesMgr->getCurrentState();
 
     if (_checkBoard) {
@@ -111,15 +136,23 @@ void CandyAutoPlayer::afterFrame() {
     watchStates(*board);
     if (isLevelOver() || !isWaitingForPlayer(*board)) return;
 
-    const std::optional<Swap> swap = chooseSwap(*board);
+    const std::optional<Swap> swap = _bot ? chooseBotSwap(*board) : chooseSwap(*board);
     if (!swap) return;
     CandyIndex from = swap->from;
     CandyIndex to = swap->to;
     if (board->candyBaseLayer->tryToExchangeCandy(from, to)) {
         ++_movesMade;
+        _refused.clear();
     } else {
         ++_movesRefused;
+        _refused.push_back({swap->from, swap->to});
     }
+}
+
+std::optional<CandyAutoPlayer::Swap> CandyAutoPlayer::chooseBotSwap(const CandyManager& board) {
+    const std::optional<BoardSwap> swap = _bot->choose(CandyLevelBot::readBoard(board), _refused);
+    if (!swap) return std::nullopt;
+    return Swap{swap->from, swap->to};
 }
 
 void CandyAutoPlayer::watchStates(const CandyManager& board) {
@@ -130,12 +163,18 @@ void CandyAutoPlayer::watchStates(const CandyManager& board) {
 
 std::string CandyAutoPlayer::resultLine() const {
     std::string line = "level=" + std::to_string(_sawBoard ? _level : CandyManager::currentLevel);
+    if (_bot) line += std::string(" mode=") + (_sawBoard ? modeName(_mode) : "none");
     line += " result=";
     line += outcomeName(_outcome);
     line += " state=";
     line += _sawBoard ? stateName(_state) : "none";
     line += " score=" + std::to_string(_score);
-    line += " moves_left=" + std::to_string(_movesLeft);
+    if (_bot) line += " stars=" + std::to_string(_stars);
+    if (_bot && _mode == ModeTime) {
+        line += " seconds_left=" + std::to_string(_secondsLeft);
+    } else {
+        line += " moves_left=" + std::to_string(_movesLeft);
+    }
     line += " frames=" + std::to_string(_frames);
     return line;
 }

@@ -9,8 +9,10 @@
 // The host calls afterFrame() once after every Director::step. The player holds no pointer
 // into the board between frames, so it may live across scene changes (the loading screen
 // comes before the play scene); frames before the board exists are counted and skipped.
+#include "PlayGame/CandyLevelBot.h"
 #include "PlayGame/CandyTypes.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ public:
     // When set, every frame ends with the board check; the first frame with a broken rule
     // stops the player (isBoardBroken()).
     void setCheckBoard(bool on) { _checkBoard = on; }
+    // Plays the level bot's moves (CandyLevelBot, its ties broken by `seed`) instead of the
+    // hint's first move. Its result line also tells the level's mode and stars, and in the
+    // time mode the seconds left instead of the moves.
+    void useLevelBot(long seed);
 
     // Once per frame, after the frame has run: the board check, the end-of-level watch, and a
     // move when the board waits for one.
@@ -52,7 +58,8 @@ public:
 
     // The one result line: "level=N result=won|lost|unfinished state=<name> score=S
     // moves_left=M frames=F". The state is the dialog's once the level is over, otherwise the
-    // current play state.
+    // current play state. With the level bot: "level=N mode=<mode> result=... state=... score=S
+    // stars=K moves_left=M frames=F", seconds_left=T in place of moves_left in the time mode.
     std::string resultLine() const;
 
     // --- the pieces, public for tests and benchmarks ---
@@ -65,9 +72,13 @@ public:
     static std::optional<Swap> chooseSwap(const CandyManager& board);
     static const char* stateName(CandyStatesType state);
     static const char* outcomeName(Outcome outcome);
+    static const char* modeName(int gameMode);
+    // Stars a score earns against the level's three star scores.
+    static int starsFor(int score, const std::array<int32_t, 3>& starScores);
 
 private:
     void watchStates(const CandyManager& board);
+    std::optional<Swap> chooseBotSwap(const CandyManager& board);
 
     bool _checkBoard = false;
     long _frames = 0;
@@ -79,6 +90,12 @@ private:
     int _level = 0;
     int _score = 0;
     int _movesLeft = 0;
+    int _mode = ModeScore;
+    int _stars = 0;
+    int _secondsLeft = 0;
+    std::optional<CandyLevelBot> _bot;
+    // The bot's swaps the board layer refused since the last move made.
+    std::vector<BoardSwap> _refused;
     std::vector<std::string> _boardProblems;
     long _boardProblemFrame = 0;
 };
