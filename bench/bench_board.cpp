@@ -1,5 +1,6 @@
 // The board's costs in a real play scene on the headless backend: one board update of an idle
-// full board, a cascade from a swap to rest, whole autoplay frames, the two big combinations
+// full board, a cascade from a swap to rest, whole autoplay frames, the level bot's decision on
+// the full board and whole levels played by the bot, the two big combinations
 // (bomb + bomb, colour bomb + colour bomb) from swap to rest, a frame while 20 particle effects
 // run, the showing of those 20, and the start-up from nothing to the first frame in which the
 // board waits for the player. Level 5 is the play scene: a full 9 x 9 board of six colours,
@@ -12,6 +13,7 @@
 #include "PlayGame/CandyElement/CandyCell.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
+#include "PlayGame/CandyLevelBot.h"
 #include "PlayGame/CandyLogic/CandyCombination.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
@@ -33,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -220,6 +223,50 @@ void BM_AutoplayFrames(benchmark::State& state) {
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_AutoplayFrames)->Unit(benchmark::kMicrosecond);
+
+// The level bot's decision on the full board at rest: reading the board and weighing every
+// swap it offers.
+void BM_LevelBotDecision(benchmark::State& state) {
+    PlayScene scene;
+    std::string why;
+    if (!scene.start(why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    CandyLevelBot bot(kSeed);
+    const CandyManager& board = scene.board();
+    for (auto _ : state) benchmark::DoNotOptimize(bot.choose(CandyLevelBot::readBoard(board)));
+    state.counters["swaps"] = static_cast<double>(SwapOutlook::legalSwaps(CandyLevelBot::readBoard(board).pieces).size());
+}
+BENCHMARK(BM_LevelBotDecision)->Unit(benchmark::kMicrosecond);
+
+// Whole levels played by the level bot from the first move to the result dialog, in
+// one process (no start-up of the program): levels per second on one core.
+void BM_LevelBotWholeLevel(benchmark::State& state) {
+    PlayScene scene;
+    std::string why;
+    long frames = 0;
+    for (auto _ : state) {
+        if (!scene.start(why)) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        CandyAutoPlayer player;
+        player.useLevelBot(kSeed);
+        for (int i = 0; i < 100000 && !player.isDone(); ++i) {
+            loom::Director::getInstance().step(kFrame);
+            player.afterFrame();
+            ++frames;
+        }
+        if (!player.isLevelOver()) {
+            state.SkipWithError("the level did not end");
+            break;
+        }
+    }
+    state.counters["levels"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_LevelBotWholeLevel)->Unit(benchmark::kMillisecond);
 
 // Two specials side by side in the middle of the board, swapped, until the board waits again.
 void runCombination(benchmark::State& state, CandyColor color, CandySpecial special) {

@@ -316,6 +316,23 @@ TEST_F(BoardLayer, ADragGoingOnAfterTheClockRanOutDoesNotSwap) {
     EXPECT_FALSE(mgr().candyMove->isPending());
 }
 
+// The goal reached, the end bonus is due at the state machine's next look at the board; a
+// swap started before that would run on a board that no longer updates.
+TEST_F(BoardLayer, NoSwapStartsOnceTheGoalIsReached) {
+    setup.gameMode = ModeCollect;
+    setup.collect[0] = {CollectRed, 3};
+    startResting();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& touches = loom::TouchDispatcher::getInstance();
+    touches.handleTouchBegan(centre({1, 1}));
+    ASSERT_TRUE(layer().isCandySelected());
+    CandyManager::collectCandy[0].remaining = 0;
+    touches.handleTouchMoved(centre({2, 1}));
+    touches.handleTouchEnded(centre({2, 1}));
+    EXPECT_FALSE(mgr().candyMove->isPending());
+    EXPECT_FALSE(tap({3, 3}));
+}
+
 TEST_F(BoardLayer, NoTouchIsTakenInTheTwoFramesAfterTheBoardComesToRest) {
     startResting();
     ASSERT_FALSE(HasFatalFailure());

@@ -75,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                      o.autoplay = true;
                      o.level = 7;
                  })},
+        // The level bot plays like the autoplay, with the seed for its ties and the board check.
+        GoodCase{"botRun", {"--headless", "--bot", "--level", "12", "--seed", "4", "--check-board"}, with([](auto& o) {
+                     o.headless = true;
+                     o.bot = true;
+                     o.autoplay = true;
+                     o.level = 12;
+                     o.hasSeed = true;
+                     o.seed = 4;
+                     o.checkBoard = true;
+                 })},
         GoodCase{"soakRun",
                  {"--headless", "--autoplay", "--level", "185", "--seed", "1", "--check-board", "--frames", "100000"},
                  with([](auto& o) {
@@ -159,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"pictureWithoutAnyFrame", {"--screenshot", "a.png"}, "which frame"},
                     BadCase{"autoplayWithoutLevel", {"--headless", "--autoplay", "--frames", "9"},
                             "--autoplay needs --level"},
+                    BadCase{"botWithoutLevel", {"--headless", "--bot"}, "--bot needs --level"},
+                    BadCase{"recordedBot", {"--bot", "--level", "3", "--record", "r.txt"},
+                            "--record cannot be used with --bot"},
                     BadCase{"checkBoardWithoutAutoplay", {"--level", "3", "--check-board"},
                             "--check-board needs --autoplay"},
                     BadCase{"autoplayWithValue", {"--autoplay=1", "--level", "3"}, "--autoplay takes no value"},
@@ -186,7 +199,7 @@ TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     std::string text = CommandLine::usage("sugarloom");
     EXPECT_TRUE(text.starts_with("Usage: sugarloom"));
     for (const char* entry : {"--headless", "--frames N", "--screenshot FILE", "--screenshot-frame N", "--seed S",
-                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--check-board", "--input FILE",
+                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--bot", "--check-board", "--input FILE",
                               "--record FILE", "--print-state", "--help"}) {
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     }

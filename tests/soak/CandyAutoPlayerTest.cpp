@@ -4,9 +4,11 @@
 
 #include "PlayGame/CandyAutoPlayer.h"
 #include "PlayGame/CandyElement/CandyCell.h"
+#include "PlayGame/CandyElement/CandyJelly.h"
 #include "PlayGame/CandyLayer/CandyBaseLayer.h"
 #include "PlayGame/CandyLogic/CandyCorrectMap.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
+#include "PlayGame/CandyLogic/CandyScore.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
 #include "PlayGame/CandyLogic/MoveFinder.h"
 #include "PlayGame/CandyManager.h"
@@ -128,6 +130,66 @@ TEST_F(AutoPlayer, MakesTheMoveThroughTheBoardLayer) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(candyAt(x, 0), nullptr) << "column " << x << "\n" << boardText();
     ASSERT_NE(candyAt(3, 0), nullptr);
     EXPECT_EQ(candyAt(3, 0)->getColor(), ColorRed);
+}
+
+// Two moves: the blues of the top row, or the oranges of the bottom row over jelly. In a jelly
+// level the level bot takes the jelly, through the board layer like the first-move player, and
+// its result line tells the mode and the stars.
+TEST_F(AutoPlayer, TheLevelBotClearsTheJelly) {
+    setup.gameMode = ModeJelly;
+    startBoard(boardWith(kDeadFullBoard, {{0, 0, "b"}, {0, 8, "o"}, {1, 8, "o"}, {3, 8, "o"}}),
+               {{0, 8, cellMask(MapCellJelly1)}, {1, 8, cellMask(MapCellJelly1)}, {2, 8, cellMask(MapCellJelly1)},
+                {8, 0, cellMask(MapCellJelly1)}});
+    ASSERT_FALSE(HasFatalFailure());
+    mgr().candyStatesMgr->setCurrentState(StatePlaying);
+    player.useLevelBot(1);
+    play(120, [this] { return player.getMovesMade() > 0; });
+    ASSERT_EQ(player.getMovesMade(), 1) << boardText();
+    stepUntilStable();
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(mgr().candyJelly->getCandyJellyLayerNum(cIndex(x, 8)), 0) << "column " << x << "\n" << boardText();
+    }
+    // The top row's move was not made: its two blues stand, one row lower now.
+    for (int x = 0; x < 2; ++x) {
+        ASSERT_NE(candyAt(x, 1), nullptr) << boardText();
+        EXPECT_EQ(candyAt(x, 1)->getColor(), ColorBlue) << boardText();
+    }
+    player.afterFrame();
+    const std::string line = player.resultLine();
+    EXPECT_EQ(line.rfind("level=" + std::to_string(kTestSlot) + " mode=jelly result=unfinished ", 0), 0u) << line;
+    // The fixture's star scores are 1000, 2000 and 3000.
+    const int stars = CandyAutoPlayer::starsFor(mgr().candyScore->getCurrentScore(), {1000, 2000, 3000});
+    EXPECT_NE(line.find(" stars=" + std::to_string(stars) + " moves_left=29 "), std::string::npos) << line;
+}
+
+// Once the goal is reached the level bot leaves the board to the end bonus.
+TEST_F(AutoPlayer, TheLevelBotMakesNoMoveOnceTheGoalIsReached) {
+    setup.gameMode = ModeCollect;
+    setup.collect[0] = {CollectRed, 3};
+    startWaitingBoard(oneMoveDeadBoard());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stepUntilWaiting()) << boardText();
+    player.useLevelBot(1);
+    CandyManager::collectCandy[0].remaining = 0;
+    player.afterFrame();
+    EXPECT_EQ(player.getMovesMade(), 0);
+    EXPECT_EQ(player.getMovesRefused(), 0);
+}
+
+struct StarsCase {
+    int score;
+    std::array<int32_t, 3> starScores;
+    int stars;
+};
+
+// A star score is reached at exactly its score; a star score of 0 is no star at all.
+TEST(AutoPlayerStars, CountsTheStarScoresReached) {
+    const StarsCase cases[] = {{0, {1000, 2000, 3000}, 0},    {999, {1000, 2000, 3000}, 0},
+                               {1000, {1000, 2000, 3000}, 1}, {2999, {1000, 2000, 3000}, 2},
+                               {3000, {1000, 2000, 3000}, 3}, {5000, {1000, 0, 0}, 1}};
+    for (const StarsCase& c : cases) {
+        EXPECT_EQ(CandyAutoPlayer::starsFor(c.score, c.starScores), c.stars) << "score " << c.score;
+    }
 }
 
 struct HoldCase {

@@ -135,6 +135,9 @@ void CandyAutoPlayer::afterFrame() {
     }
     watchStates(*board);
     if (isLevelOver() || !isWaitingForPlayer(*board)) return;
+    // The first-move player keeps its old pace (one more move may start in the frame before the
+    // end bonus is decided); the bot waits for the bonus like a finger does.
+    if (_bot && board->candyBaseLayer->isGoalReached()) return;
 
     const std::optional<Swap> swap = _bot ? chooseBotSwap(*board) : chooseSwap(*board);
     if (!swap) return;

@@ -86,6 +86,8 @@ GoalBoard CandyLevelBot::readBoard(const CandyManager& board) {
             cell.cream = static_cast<uint8_t>(board.candyCream->getCreamLayerNum(at));
             cell.chocolate = map.getMapCellStates(at, MapCellChocolate);
             cell.exit = map.getMapCellStates(at, MapCellIngredientExit);
+            cell.gapBelow = map.getMapCellStates(at, MapCellGapBelow);
+            cell.gapAbove = map.getMapCellStates(at, MapCellGapAbove);
             if (const CandyCell* candy = map.getCandyByIndex(at); candy && candy->getSpecial() == SpecialExplosion) {
                 cell.bombTurns = static_cast<int8_t>(std::clamp(candy->getExplosionTime(), 1, 100));
             }

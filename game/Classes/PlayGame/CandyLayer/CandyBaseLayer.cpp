@@ -12,6 +12,7 @@
 #include "PlayGame/CandyLogic/CandyDispel.h"
 #include "PlayGame/CandyLogic/CandyMove.h"
 #include "PlayGame/CandyLogic/CandyStatesMgr.h"
+#include "PlayGame/CandyLogic/CandyTarget.h"
 #include "PlayGame/CandyManager.h"
 #include "PlayGame/CandyMapData.h"
 #include "PlayGame/CandyShare.h"
@@ -189,11 +190,17 @@ bool CandyBaseLayer::isTouchAllowed() const {
     return cm->candyShare->getCandyIdleStable();
 }
 
+bool CandyBaseLayer::isGoalReached() const {
+    CandyManager* cm = board();
+    if (!cm || !cm->candyStatesMgr || !cm->candyStatesMgr->getTarget()) return false;
+    return cm->candyStatesMgr->getTarget()->getReachingTarget();
+}
+
 bool CandyBaseLayer::onTouchBegan(const loom::Touch& touch) {
     if (!isTouchAllowed()) return false;
     CandyStatesMgr* states = board()->candyStatesMgr.get();
     if (!states) return false;
-    if (states->isPlayingState(true)) return _gesture.touchBegan(touch.getLocation());
+    if (states->isPlayingState(true)) return !isGoalReached() && _gesture.touchBegan(touch.getLocation());
     if (states->isUsingPropState()) touchPropTarget(touch);
     return false;
 }
@@ -202,6 +209,7 @@ void CandyBaseLayer::onTouchMoved(const loom::Touch& touch) {
     // The same gates as a new touch: a drag must not swap once the moves or the time have run
     // out, or the play state has left StatePlaying, while the finger was down.
     if (!isTouchAllowed() || !board()->candyStatesMgr || !board()->candyStatesMgr->isPlayingState(true)) return;
+    if (isGoalReached()) return;
     _gesture.touchMoved(touch.getLocation());
 }
 

@@ -91,6 +91,12 @@ public:
     // Whether a touch may act now: no timed bomb about to go off, moves or time left, and
     // the board idle for more than two frames.
     bool isTouchAllowed() const;
+    // The level's goal is reached and the state machine will start the end bonus at its next
+    // look at the board. The board comes to rest a frame before that look, and a swap started
+    // in between would run on a board that no longer updates; one that queues candies (colour
+    // bomb + striped, say) would then never let the board rest, and the level would hang. So
+    // the finger's swap waits for this, and so does the level bot.
+    bool isGoalReached() const;
 
     bool onTouchBegan(const loom::Touch& touch);
     void onTouchMoved(const loom::Touch& touch);

@@ -13,6 +13,8 @@ struct GoalCell {
     uint8_t cream = 0;       // cream layers filling the cell, 0..4
     bool chocolate = false;  // chocolate (or a chocolate factory) fills the cell
     bool exit = false;       // an ingredient resting here is collected
+    bool gapBelow = false;   // falls lead across the non-board cells below
+    bool gapAbove = false;   // fed across the non-board cells above
     int8_t bombTurns = 0;    // moves before the timed bomb here goes off; 0: no timed bomb
 };
 

@@ -1,6 +1,7 @@
 #include "PlayGame/CandyLogic/SwapOutlook.h"
 
 #include "PlayGame/CandyLogic/CombinationRules.h"
+#include "PlayGame/CandyLogic/FallPath.h"
 #include "PlayGame/CandyLogic/MoveFinder.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 bool hasSpecialToFire(const SnapshotCell& c) {
     return c.candy && c.special != SpecialNone && c.special != SpecialIngredient && c.special != SpecialLicorice;
 }
+
+constexpr int kCascadeRounds = 3;
 
 // The clear of one swap, cell by cell, on copies of the pieces and of the goal layers.
 class Clear {
@@ -29,7 +32,7 @@ public:
             matchAt(swap.to);
             matchAt(swap.from);
         }
-        ingredientsFall();
+        cascade();
         return _out;
     }
 
@@ -311,23 +314,55 @@ private:
         }
     }
 
-    // Each ingredient falls straight down through the cleared cells below it, as far as the
-    // column's board goes; reaching an exit cell collects it.
-    void ingredientsFall() {
-        for (int x = 0; x < kBoardSize; ++x) {
-            for (int y = kBoardSize - 1; y >= 0; --y) {
-                const SnapshotCell& c = _pieces.at(cIndex(x, y));
-                if (!c.candy || c.special != SpecialIngredient) continue;
-                int landing = y;
-                while (landing + 1 < kBoardSize && _pieces.at(cIndex(x, landing + 1)).exists &&
-                       _cleared[index(cIndex(x, landing + 1))] && !_start.at(cIndex(x, landing + 1)).chocolate &&
-                       _start.at(cIndex(x, landing + 1)).cream == 0) {
-                    ++landing;
-                }
-                _out.ingredientSteps += landing - y;
-                if (landing > y && _start.at(cIndex(x, landing)).exit) ++_out.ingredientsOut;
+    // What is left falls by the board's fall rule (FallPath), lowest piece first, so each comes
+    // to rest on the ones below; nothing new enters, since that would come from the board's
+    // random numbers. Ingredients count the rows they sink and the exits they reach. Answers
+    // the cells that received a piece.
+    std::vector<CandyIndex> settle() {
+        const FallCellAt cellAt = [this](CandyIndex i) {
+            FallCell f;
+            const SnapshotCell& c = _pieces.at(i);
+            const GoalCell& g = _start.at(i);
+            if (!c.exists) return f;
+            f.onBoard = true;
+            f.closed = c.locked || g.cream > 0 || g.chocolate;
+            f.candy = c.candy;
+            f.gapBelow = g.gapBelow;
+            f.gapAbove = g.gapAbove;
+            return f;
+        };
+        std::vector<CandyIndex> landed;
+        for (int y = kBoardSize - 1; y >= 0; --y) {
+            for (int x = 0; x < kBoardSize; ++x) {
+                const CandyIndex at = cIndex(x, y);
+                const SnapshotCell c = _pieces.at(at);
+                if (!c.candy || c.locked || _start.at(at).chocolate || _start.at(at).cream > 0) continue;
+                const int row = lowestFallRow(at, cellAt);
+                if (row <= y) continue;
+                const CandyIndex to = cIndex(x, row);
+                _pieces.clear(at);
+                _pieces.put(to, c.colour, c.special);
+                landed.push_back(to);
+                if (c.special != SpecialIngredient) continue;
+                _out.ingredientSteps += row - y;
+                if (_start.at(to).exit) ++_out.ingredientsOut;
             }
         }
+        return landed;
+    }
+
+    // The runs the fallen pieces line up clear in turn, a few rounds deep.
+    void cascade() {
+        for (int round = 0; round < kCascadeRounds; ++round) {
+            _cleared.fill(false);
+            const std::vector<CandyIndex> landed = settle();
+            const int before = _out.candiesCleared;
+            for (CandyIndex at : landed) matchAt(at);
+            _out.cascadeCandies += _out.candiesCleared - before;
+            if (_out.candiesCleared == before) return;
+        }
+        _cleared.fill(false);
+        settle();
     }
 
     static size_t index(CandyIndex i) { return static_cast<size_t>(cIndexCell(i)); }

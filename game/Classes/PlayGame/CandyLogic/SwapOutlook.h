@@ -3,9 +3,10 @@
 // rules: which swaps the player may make (MoveFinder), the runs a swap lines up (BoardSnapshot's
 // runAt), the special each run earns and where it is born (DispelRun), the combination a pair
 // of specials fires instead (swapCombination), and the reach of every special the clear sets
-// off (a stripe its line, a wrapped bomb its square twice, a colour bomb one colour). Only the
-// first clear is followed: what falls in afterwards comes from the board's random numbers,
-// which the outlook neither knows nor draws from. The level bot weighs the outcomes.
+// off (a stripe its line, a wrapped bomb its square twice, a colour bomb one colour). Then what
+// is left falls (FallPath) and the runs it lines up clear, a few rounds deep. New pieces are
+// left out: they come from the board's random numbers, which the outlook neither knows nor
+// draws from. The level bot weighs the outcomes.
 #include "PlayGame/CandyLogic/GoalBoard.h"
 
 #include <array>
@@ -20,6 +21,8 @@ struct SwapOutcome {
     // ComNormal when the swap is judged by matching.
     CandyComType combination = ComNormal;
     int candiesCleared = 0;
+    // Of those, the ones cleared by the runs that falling pieces line up afterwards.
+    int cascadeCandies = 0;
     // Sum of the rows (0 at the top) of the cleared candies: clears low on the board move more
     // candies and bring more chances of a cascade.
     int clearedDepth = 0;
