@@ -57,7 +57,7 @@ constexpr MapDataLevel MapDataLevel2 = {
     .moveLimit = 37,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {37500, 64000, 85000},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2, 2)>::value);
@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel3 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {27500, 38000, 50500},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3, 3)>::value);
@@ -108,10 +108,10 @@ constexpr CellWords cellState4 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel4 = {
     .cellState = &cellState4,
-    .moveLimit = 99,
+    .moveLimit = 10,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {4900, 27500, 35000},
     .explosionTurns = 12,
     .collect = {{2, 20}, {6, 20}},
 };
@@ -191,10 +191,10 @@ constexpr CellWords cellState7 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel7 = {
     .cellState = &cellState7,
-    .moveLimit = 99,
+    .moveLimit = 7,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {8900, 28000, 43000},
 };
 static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7, 7)>::value);
 
@@ -217,10 +217,10 @@ constexpr CellWords cellState8 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel8 = {
     .cellState = &cellState8,
-    .moveLimit = 99,
+    .moveLimit = 11,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {5500, 28000, 38000},
     .collect = {{4, 25}, {6, 25}},
 };
 static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8, 8)>::value);
@@ -247,7 +247,7 @@ constexpr MapDataLevel MapDataLevel9 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {13000, 27000, 38500},
 };
 static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9, 9)>::value);
 

@@ -54,10 +54,10 @@ constexpr CellWords cellState12 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel12 = {
     .cellState = &cellState12,
-    .moveLimit = 99,
+    .moveLimit = 19,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {24500, 70500, 81500},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel13 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {13500, 34000, 49000},
 };
 static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
 
@@ -109,10 +109,10 @@ constexpr CellWords cellState14 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel14 = {
     .cellState = &cellState14,
-    .moveLimit = 99,
+    .moveLimit = 21,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {37000, 93500, 117000},
 };
 static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14, 14)>::value);
 
@@ -135,10 +135,10 @@ constexpr CellWords cellState15 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel15 = {
     .cellState = &cellState15,
-    .moveLimit = 99,
+    .moveLimit = 8,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {5600, 29000, 40500},
     .collect = {{8, 3}},
 };
 static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15, 15)>::value);
@@ -162,10 +162,10 @@ constexpr CellWords cellState16 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel16 = {
     .cellState = &cellState16,
-    .moveLimit = 99,
+    .moveLimit = 25,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {30000, 96000, 117000},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {0, 2},
@@ -191,10 +191,10 @@ constexpr CellWords cellState17 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel17 = {
     .cellState = &cellState17,
-    .moveLimit = 99,
+    .moveLimit = 44,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {44000, 140000, 164000},
 };
 static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17, 17)>::value);
 
@@ -220,7 +220,7 @@ constexpr MapDataLevel MapDataLevel18 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {82500, 209000, 222000},
 };
 static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 
@@ -243,10 +243,10 @@ constexpr CellWords cellState19 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel19 = {
     .cellState = &cellState19,
-    .moveLimit = 99,
+    .moveLimit = 18,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {5500, 40500, 58500},
     .collect = {{1, 25}, {2, 25}},
 };
 static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19, 19)>::value);

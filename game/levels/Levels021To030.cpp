@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel21 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {54500, 82500, 96500},
 };
 static_assert(LevelFollowsRules<21, firstLevelProblem(MapDataLevel21, 21)>::value);
 
@@ -54,10 +54,10 @@ constexpr CellWords cellState22 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel22 = {
     .cellState = &cellState22,
-    .moveLimit = 99,
+    .moveLimit = 41,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {44000, 143000, 176000},
 };
 static_assert(LevelFollowsRules<22, firstLevelProblem(MapDataLevel22, 22)>::value);
 
@@ -80,10 +80,10 @@ constexpr CellWords cellState23 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel23 = {
     .cellState = &cellState23,
-    .moveLimit = 99,
+    .moveLimit = 25,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {21000, 76000, 102000},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
@@ -109,10 +109,10 @@ constexpr CellWords cellState24 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel24 = {
     .cellState = &cellState24,
-    .moveLimit = 99,
+    .moveLimit = 18,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {31000, 93500, 102000},
 };
 static_assert(LevelFollowsRules<24, firstLevelProblem(MapDataLevel24, 24)>::value);
 
@@ -135,10 +135,10 @@ constexpr CellWords cellState25 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel25 = {
     .cellState = &cellState25,
-    .moveLimit = 99,
+    .moveLimit = 35,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {36000, 116000, 144000},
     .collect = {{7, 3}, {1, 20}},
 };
 static_assert(LevelFollowsRules<25, firstLevelProblem(MapDataLevel25, 25)>::value);
@@ -165,7 +165,7 @@ constexpr MapDataLevel MapDataLevel26 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {191000, 442000, 443000},
 };
 static_assert(LevelFollowsRules<26, firstLevelProblem(MapDataLevel26, 26)>::value);
 
@@ -191,7 +191,7 @@ constexpr MapDataLevel MapDataLevel27 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {43500, 81000, 92000},
 };
 static_assert(LevelFollowsRules<27, firstLevelProblem(MapDataLevel27, 27)>::value);
 
@@ -214,10 +214,10 @@ constexpr CellWords cellState28 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel28 = {
     .cellState = &cellState28,
-    .moveLimit = 99,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {36000, 104000, 127000},
 };
 static_assert(LevelFollowsRules<28, firstLevelProblem(MapDataLevel28, 28)>::value);
 
@@ -244,7 +244,7 @@ constexpr MapDataLevel MapDataLevel29 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {101000, 113000, 126000},
 };
 static_assert(LevelFollowsRules<29, firstLevelProblem(MapDataLevel29, 29)>::value);
 
@@ -267,10 +267,10 @@ constexpr CellWords cellState30 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel30 = {
     .cellState = &cellState30,
-    .moveLimit = 99,
+    .moveLimit = 19,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {16000, 61500, 78000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 0},

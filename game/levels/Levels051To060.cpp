@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel51 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {35500, 51000, 63500},
 };
 static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51, 51)>::value);
 
@@ -55,7 +55,7 @@ constexpr MapDataLevel MapDataLevel52 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {115000, 127000, 133000},
 };
 static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52, 52)>::value);
 
@@ -82,10 +82,10 @@ constexpr CellWords cellState53 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel53 = {
     .cellState = &cellState53,
-    .moveLimit = 99,
+    .moveLimit = 33,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {54500, 135000, 172000},
 };
 static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53, 53)>::value);
 
@@ -108,10 +108,10 @@ constexpr CellWords cellState54 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel54 = {
     .cellState = &cellState54,
-    .moveLimit = 99,
+    .moveLimit = 28,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {24000, 69000, 79000},
     .collect = {{8, 5}, {7, 3}},
 };
 static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54, 54)>::value);
@@ -135,10 +135,10 @@ constexpr CellWords cellState55 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel55 = {
     .cellState = &cellState55,
-    .moveLimit = 99,
+    .moveLimit = 51,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {40000, 124000, 192000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
@@ -167,7 +167,7 @@ constexpr MapDataLevel MapDataLevel56 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {244000, 550000, 555000},
 };
 static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56, 56)>::value);
 
@@ -190,10 +190,10 @@ constexpr CellWords cellState57 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel57 = {
     .cellState = &cellState57,
-    .moveLimit = 99,
+    .moveLimit = 27,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {61000, 165000, 195000},
     .licoriceMax = 3,
     .licoriceSpawn = 3,
 };
@@ -218,10 +218,10 @@ constexpr CellWords cellState58 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel58 = {
     .cellState = &cellState58,
-    .moveLimit = 99,
+    .moveLimit = 18,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {17000, 51000, 80000},
     .licoriceMax = 2,
     .licoriceSpawn = 4,
     .collect = {{8, 8}},
@@ -247,10 +247,10 @@ constexpr CellWords cellState59 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel59 = {
     .cellState = &cellState59,
-    .moveLimit = 99,
+    .moveLimit = 59,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {48500, 164000, 208000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -259,7 +259,7 @@ static_assert(LevelFollowsRules<59, firstLevelProblem(MapDataLevel59, 59)>::valu
 
 namespace {
 
-// Level 60: jelly - six colours on an X; double jelly at the crossing.
+// Level 60: jelly - an X; double jelly at the crossing.
 constexpr CellWords cellState60 = boardFromText(R"(
     SSS...SSS
     jjjS.Sjjj
@@ -276,10 +276,10 @@ constexpr CellWords cellState60 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel60 = {
     .cellState = &cellState60,
-    .moveLimit = 99,
+    .moveLimit = 37,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .numberOfColours = 5,
+    .starScoreNum = {42000, 142000, 151000},
 };
 static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60, 60)>::value);
 

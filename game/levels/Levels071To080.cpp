@@ -28,10 +28,10 @@ constexpr CellWords cellState71 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel71 = {
     .cellState = &cellState71,
-    .moveLimit = 99,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {34000, 96000, 109000},
 };
 static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71, 71)>::value);
 
@@ -54,11 +54,11 @@ constexpr CellWords cellState72 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel72 = {
     .cellState = &cellState72,
-    .moveLimit = 99,
+    .moveLimit = 20,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{10, 2}},
+    .starScoreNum = {28500, 75500, 78000},
+    .collect = {{10, 1}},
 };
 static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72, 72)>::value);
 
@@ -85,7 +85,7 @@ constexpr MapDataLevel MapDataLevel73 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {79000, 89500, 95000},
 };
 static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73, 73)>::value);
 
@@ -111,7 +111,7 @@ constexpr MapDataLevel MapDataLevel74 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {101000, 225000, 265000},
 };
 static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74, 74)>::value);
 
@@ -145,10 +145,10 @@ constexpr MapPortal portalPlace75[] = {
 
 constexpr MapDataLevel MapDataLevel75 = {
     .cellState = &cellState75,
-    .moveLimit = 99,
+    .moveLimit = 25,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {28000, 85500, 108000},
     .portalNum = 9,
     .portalPlace = portalPlace75,
 };
@@ -173,10 +173,10 @@ constexpr CellWords cellState76 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel76 = {
     .cellState = &cellState76,
-    .moveLimit = 99,
+    .moveLimit = 40,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {37000, 93500, 103000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
@@ -202,10 +202,10 @@ constexpr CellWords cellState77 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel77 = {
     .cellState = &cellState77,
-    .moveLimit = 99,
+    .moveLimit = 43,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {46500, 138000, 178000},
     .collect = {{7, 5}, {3, 30}},
 };
 static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77, 77)>::value);
@@ -229,10 +229,10 @@ constexpr CellWords cellState78 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel78 = {
     .cellState = &cellState78,
-    .moveLimit = 99,
+    .moveLimit = 36,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {31000, 83500, 116000},
 };
 static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78, 78)>::value);
 
@@ -258,7 +258,7 @@ constexpr MapDataLevel MapDataLevel79 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {38000, 56000, 84000},
 };
 static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79, 79)>::value);
 
@@ -281,10 +281,10 @@ constexpr CellWords cellState80 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel80 = {
     .cellState = &cellState80,
-    .moveLimit = 99,
+    .moveLimit = 12,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {59500, 191000, 192000},
     .collect = {{9, 2}},
 };
 static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80, 80)>::value);

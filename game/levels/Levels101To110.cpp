@@ -29,7 +29,7 @@ constexpr MapDataLevel MapDataLevel101 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {326000, 358000, 364000},
     .explosionMax = 1,
     .explosionTurns = 12,
 };
@@ -54,10 +54,10 @@ constexpr CellWords cellState102 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel102 = {
     .cellState = &cellState102,
-    .moveLimit = 99,
+    .moveLimit = 22,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {41500, 111000, 114000},
 };
 static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102, 102)>::value);
 
@@ -83,13 +83,13 @@ constexpr MapDataLevel MapDataLevel103 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {17000, 26500, 36500},
 };
 static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103, 103)>::value);
 
 namespace {
 
-// Level 104: collect - colour bomb plus striped.
+// Level 104: collect - colour bombs and striped candies in the corners of cream.
 constexpr CellWords cellState104 = boardFromText(R"(
     ..SSSSS..
     .SoooooS.
@@ -106,11 +106,11 @@ constexpr CellWords cellState104 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel104 = {
     .cellState = &cellState104,
-    .moveLimit = 99,
+    .moveLimit = 15,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{12, 1}},
+    .starScoreNum = {12500, 47500, 63500},
+    .collect = {{9, 1}, {8, 4}},
 };
 static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104, 104)>::value);
 
@@ -133,10 +133,10 @@ constexpr CellWords cellState105 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel105 = {
     .cellState = &cellState105,
-    .moveLimit = 99,
+    .moveLimit = 30,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {51500, 135000, 169000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -165,10 +165,10 @@ constexpr CellWords cellState106 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel106 = {
     .cellState = &cellState106,
-    .moveLimit = 99,
+    .moveLimit = 19,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {49000, 139000, 154000},
     .explosionMax = 2,
     .explosionTurns = 14,
 };
@@ -196,7 +196,7 @@ constexpr MapDataLevel MapDataLevel107 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {70500, 87500, 88000},
 };
 static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107, 107)>::value);
 
@@ -219,10 +219,10 @@ constexpr CellWords cellState108 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel108 = {
     .cellState = &cellState108,
-    .moveLimit = 99,
+    .moveLimit = 22,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {5300, 36000, 51000},
     .collect = {{3, 35}, {8, 6}},
 };
 static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108, 108)>::value);
@@ -249,10 +249,10 @@ constexpr CellWords cellState109 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel109 = {
     .cellState = &cellState109,
-    .moveLimit = 99,
+    .moveLimit = 16,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {47500, 112000, 129000},
 };
 static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109, 109)>::value);
 
@@ -281,10 +281,10 @@ constexpr MapPortal portalPlace110[] = {
 
 constexpr MapDataLevel MapDataLevel110 = {
     .cellState = &cellState110,
-    .moveLimit = 99,
+    .moveLimit = 39,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {63000, 150000, 183000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 3},

@@ -25,13 +25,13 @@ constexpr CellWords cellState111 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel111 = {
     .cellState = &cellState111,
-    .moveLimit = 99,
+    .moveLimit = 50,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .licoriceMax = 5,
+    .starScoreNum = {33000, 107000, 136000},
+    .licoriceMax = 3,
     .licoriceSpawn = 5,
-    .collect = {{7, 6}},
+    .collect = {{7, 4}},
 };
 static_assert(LevelFollowsRules<111, firstLevelProblem(MapDataLevel111, 111)>::value);
 
@@ -54,10 +54,10 @@ constexpr CellWords cellState112 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel112 = {
     .cellState = &cellState112,
-    .moveLimit = 99,
+    .moveLimit = 39,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {70000, 172000, 196000},
 };
 static_assert(LevelFollowsRules<112, firstLevelProblem(MapDataLevel112, 112)>::value);
 
@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel113 = {
     .timeLimit = 60,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {141000, 144000, 149000},
 };
 static_assert(LevelFollowsRules<113, firstLevelProblem(MapDataLevel113, 113)>::value);
 
@@ -121,7 +121,7 @@ constexpr MapDataLevel MapDataLevel114 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {49000, 65500, 75000},
     .portalNum = 9,
     .portalPlace = portalPlace114,
 };
@@ -146,10 +146,10 @@ constexpr CellWords cellState115 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel115 = {
     .cellState = &cellState115,
-    .moveLimit = 99,
+    .moveLimit = 27,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {42000, 119000, 137000},
     .explosionMax = 1,
     .explosionTurns = 15,
     .ingredientSpawnDensity = 8,
@@ -177,41 +177,40 @@ constexpr CellWords cellState116 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel116 = {
     .cellState = &cellState116,
-    .moveLimit = 99,
+    .moveLimit = 23,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {44000, 141000, 206000},
     .collect = {{9, 2}, {8, 4}},
 };
 static_assert(LevelFollowsRules<116, firstLevelProblem(MapDataLevel116, 116)>::value);
 
 namespace {
 
-// Level 117: jelly - two factories at the frame.
+// Level 117: jelly - a factory at the side of the frame.
 constexpr CellWords cellState117 = boardFromText(R"(
     SSSSSSSSS
     jjjjjjjjj
     jjj...jjj
     jjj...jjj
-    FCj...jCF
+    FCj...jjC
     jjj...jjj
     jjj...jjj
     jjjSSSjjj
     jjjjjjjjj
 )", {
     // jelly under the pieces
-    {0, 4, cellMask(MapCellJelly1)}, {8, 4, cellMask(MapCellJelly1)}, {1, 4, cellMask(MapCellJelly1)},
-    {7, 4, cellMask(MapCellJelly1)},
+    {0, 4, cellMask(MapCellJelly1)}, {1, 4, cellMask(MapCellJelly1)}, {8, 4, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel117 = {
     .cellState = &cellState117,
-    .moveLimit = 99,
+    .moveLimit = 44,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {38000, 101000, 142000},
 };
 static_assert(LevelFollowsRules<117, firstLevelProblem(MapDataLevel117, 117)>::value);
 
@@ -237,7 +236,7 @@ constexpr MapDataLevel MapDataLevel118 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {173000, 202000, 221000},
     .explosionMax = 2,
     .explosionSpawn = 6,
     .explosionTurns = 10,
@@ -263,10 +262,10 @@ constexpr CellWords cellState119 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel119 = {
     .cellState = &cellState119,
-    .moveLimit = 99,
+    .moveLimit = 27,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {5300, 40500, 51500},
     .collect = {{1, 40}, {2, 40}, {6, 40}},
 };
 static_assert(LevelFollowsRules<119, firstLevelProblem(MapDataLevel119, 119)>::value);
@@ -304,10 +303,10 @@ constexpr MapPortal portalPlace120[] = {
 
 constexpr MapDataLevel MapDataLevel120 = {
     .cellState = &cellState120,
-    .moveLimit = 99,
+    .moveLimit = 40,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {44500, 92500, 111000},
     .portalNum = 12,
     .portalPlace = portalPlace120,
 };

@@ -25,10 +25,10 @@ constexpr CellWords cellState121 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel121 = {
     .cellState = &cellState121,
-    .moveLimit = 99,
+    .moveLimit = 41,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {40000, 116000, 130000},
     .licoriceMax = 4,
     .licoriceSpawn = 3,
     .ingredientSpawnDensity = 6,
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel122 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {31000, 40000, 49000},
 };
 static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122, 122)>::value);
 
@@ -82,14 +82,13 @@ constexpr CellWords cellState123 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel123 = {
     .cellState = &cellState123,
-    .moveLimit = 99,
+    .moveLimit = 24,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {18500, 84000, 95500},
     .explosionMax = 1,
-    .explosionSpawn = 8,
-    .explosionTurns = 12,
-    .collect = {{7, 4}, {8, 4}},
+    .explosionTurns = 15,
+    .collect = {{7, 3}, {8, 3}},
 };
 static_assert(LevelFollowsRules<123, firstLevelProblem(MapDataLevel123, 123)>::value);
 
@@ -115,10 +114,10 @@ constexpr CellWords cellState124 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel124 = {
     .cellState = &cellState124,
-    .moveLimit = 99,
+    .moveLimit = 19,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {56000, 134000, 144000},
 };
 static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124, 124)>::value);
 
@@ -145,7 +144,7 @@ constexpr MapDataLevel MapDataLevel125 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {112000, 116000, 154000},
 };
 static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125, 125)>::value);
 
@@ -168,10 +167,10 @@ constexpr CellWords cellState126 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel126 = {
     .cellState = &cellState126,
-    .moveLimit = 99,
+    .moveLimit = 28,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {54500, 130000, 161000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -180,7 +179,7 @@ static_assert(LevelFollowsRules<126, firstLevelProblem(MapDataLevel126, 126)>::v
 
 namespace {
 
-// Level 127: collect - colour bomb plus colour bomb.
+// Level 127: collect - wrapped candies and blue ones between chocolate.
 constexpr CellWords cellState127 = boardFromText(R"(
     SSSSSSSSS
     CoooooooC
@@ -197,11 +196,11 @@ constexpr CellWords cellState127 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel127 = {
     .cellState = &cellState127,
-    .moveLimit = 99,
+    .moveLimit = 28,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{13, 1}},
+    .starScoreNum = {21000, 82500, 101000},
+    .collect = {{7, 4}, {2, 30}},
 };
 static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127, 127)>::value);
 
@@ -227,7 +226,7 @@ constexpr MapDataLevel MapDataLevel128 = {
     .moveLimit = 18,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {103000, 143000, 144000},
 };
 static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128, 128)>::value);
 
@@ -258,10 +257,10 @@ constexpr CellWords cellState129 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel129 = {
     .cellState = &cellState129,
-    .moveLimit = 99,
+    .moveLimit = 38,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {38500, 95000, 129000},
     .licoriceMax = 4,
     .licoriceSpawn = 6,
 };
@@ -286,10 +285,10 @@ constexpr CellWords cellState130 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel130 = {
     .cellState = &cellState130,
-    .moveLimit = 99,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {26000, 75500, 98000},
     .explosionMax = 2,
     .explosionTurns = 12,
     .collect = {{2, 45}, {4, 45}},

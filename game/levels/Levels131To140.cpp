@@ -25,10 +25,10 @@ constexpr CellWords cellState131 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel131 = {
     .cellState = &cellState131,
-    .moveLimit = 99,
+    .moveLimit = 24,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {48000, 111000, 127000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -54,10 +54,10 @@ constexpr CellWords cellState132 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel132 = {
     .cellState = &cellState132,
-    .moveLimit = 99,
+    .moveLimit = 37,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {46500, 124000, 167000},
 };
 static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132, 132)>::value);
 
@@ -83,33 +83,33 @@ constexpr MapDataLevel MapDataLevel133 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {70000, 89000, 118000},
 };
 static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133, 133)>::value);
 
 namespace {
 
-// Level 134: collect - every candy locked.
+// Level 134: collect - every other candy locked.
 constexpr CellWords cellState134 = boardFromText(R"(
     ..SSSSS..
-    .SLLLLLS.
-    SLLLLLLLS
-    LLLLLLLLL
-    LLLLLLLLL
-    LLLLLLLLL
-    LLLLLLLLL
-    .LLLLLLL.
-    ..LLLLL..
+    .SoLoLoS.
+    SoLoLoLoS
+    oLoLoLoLo
+    LoLoLoLoL
+    oLoLoLoLo
+    LoLoLoLoL
+    .LoLoLoL.
+    ..LoLoL..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel134 = {
     .cellState = &cellState134,
-    .moveLimit = 99,
+    .moveLimit = 18,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {10500, 46000, 70500},
     .collect = {{8, 8}},
 };
 static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134, 134)>::value);
@@ -137,7 +137,7 @@ constexpr MapDataLevel MapDataLevel135 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {349000, 358000, 374000},
     .explosionMax = 1,
     .explosionSpawn = 10,
     .explosionTurns = 10,
@@ -174,10 +174,10 @@ constexpr MapPortal portalPlace136[] = {
 
 constexpr MapDataLevel MapDataLevel136 = {
     .cellState = &cellState136,
-    .moveLimit = 99,
+    .moveLimit = 34,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {64000, 153000, 190000},
     .portalNum = 9,
     .portalPlace = portalPlace136,
 };
@@ -202,10 +202,10 @@ constexpr CellWords cellState137 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel137 = {
     .cellState = &cellState137,
-    .moveLimit = 99,
+    .moveLimit = 42,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {36000, 113000, 132000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -234,13 +234,13 @@ constexpr MapDataLevel MapDataLevel138 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {196000, 196500, 212000},
 };
 static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138, 138)>::value);
 
 namespace {
 
-// Level 139: collect - locks and bombs around the ring.
+// Level 139: collect - locks and a bomb around the ring; make colour bombs.
 constexpr CellWords cellState139 = boardFromText(R"(
     SSSSSSSSS
     oBooooooo
@@ -257,29 +257,29 @@ constexpr CellWords cellState139 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel139 = {
     .cellState = &cellState139,
-    .moveLimit = 99,
+    .moveLimit = 29,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {42000, 101000, 122000},
     .explosionMax = 1,
     .explosionTurns = 15,
-    .collect = {{14, 1}},
+    .collect = {{9, 2}},
 };
 static_assert(LevelFollowsRules<139, firstLevelProblem(MapDataLevel139, 139)>::value);
 
 namespace {
 
-// Level 140: jelly - the last stage: double jelly everywhere, cream and a factory.
+// Level 140: jelly - the last stage: double jelly in the middle, cream and a factory.
 constexpr CellWords cellState140 = boardFromText(R"(
     SSSSSSSSS
-    JJJJJJJJJ
-    JJcccccJJ
-    JJcJJJcJJ
-    JJcJFJcJJ
-    JJcJJJcJJ
-    JJcccccJJ
-    JJJJJJJJJ
-    JJJJJJJJJ
+    jjjjjjjjj
+    jjcccccjj
+    jjcJJJcjj
+    jjcJFJcjj
+    jjcJJJcjj
+    jjcccccjj
+    jjjjjjjjj
+    jjjjjjjjj
 )", {
     // double jelly under the pieces
     {2, 2, cellMask(MapCellJelly2)}, {3, 2, cellMask(MapCellJelly2)}, {4, 2, cellMask(MapCellJelly2)},
@@ -294,10 +294,10 @@ constexpr CellWords cellState140 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel140 = {
     .cellState = &cellState140,
-    .moveLimit = 99,
+    .moveLimit = 54,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {66000, 157000, 216000},
 };
 static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140, 140)>::value);
 

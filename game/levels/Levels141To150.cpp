@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel141 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {16000, 20000, 25500},
     .licoriceMax = 4,
     .licoriceSpawn = 4,
 };
@@ -53,10 +53,10 @@ constexpr CellWords cellState142 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel142 = {
     .cellState = &cellState142,
-    .moveLimit = 99,
+    .moveLimit = 34,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {60000, 137000, 148000},
 };
 static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142, 142)>::value);
 
@@ -79,10 +79,10 @@ constexpr CellWords cellState143 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel143 = {
     .cellState = &cellState143,
-    .moveLimit = 99,
+    .moveLimit = 53,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {45000, 122000, 140000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -108,11 +108,11 @@ constexpr CellWords cellState144 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel144 = {
     .cellState = &cellState144,
-    .moveLimit = 99,
+    .moveLimit = 54,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{7, 8}},
+    .starScoreNum = {24000, 63000, 81000},
+    .collect = {{7, 5}},
 };
 static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144, 144)>::value);
 
@@ -139,7 +139,7 @@ constexpr MapDataLevel MapDataLevel145 = {
     .timeLimit = 60,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {78000, 81000, 87000},
 };
 static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145, 145)>::value);
 
@@ -173,10 +173,10 @@ constexpr CellWords cellState146 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel146 = {
     .cellState = &cellState146,
-    .moveLimit = 99,
+    .moveLimit = 42,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {48000, 111000, 197000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
 };
@@ -207,13 +207,13 @@ constexpr MapPortal portalPlace147[] = {
 
 constexpr MapDataLevel MapDataLevel147 = {
     .cellState = &cellState147,
-    .moveLimit = 99,
+    .moveLimit = 58,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {51000, 132000, 170000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
-    .numIngredient = {3, 3},
+    .numIngredient = {2, 2},
     .portalNum = 4,
     .portalPlace = portalPlace147,
 };
@@ -238,13 +238,13 @@ constexpr CellWords cellState148 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel148 = {
     .cellState = &cellState148,
-    .moveLimit = 99,
+    .moveLimit = 31,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .explosionMax = 2,
-    .explosionTurns = 14,
-    .collect = {{1, 40}, {2, 40}, {6, 40}},
+    .starScoreNum = {14000, 50500, 61500},
+    .explosionMax = 1,
+    .explosionTurns = 18,
+    .collect = {{1, 30}, {2, 30}, {6, 30}},
 };
 static_assert(LevelFollowsRules<148, firstLevelProblem(MapDataLevel148, 148)>::value);
 
@@ -270,7 +270,7 @@ constexpr MapDataLevel MapDataLevel149 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {30000, 38000, 46000},
 };
 static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149, 149)>::value);
 
@@ -296,10 +296,10 @@ constexpr CellWords cellState150 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel150 = {
     .cellState = &cellState150,
-    .moveLimit = 99,
+    .moveLimit = 51,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {44000, 105000, 168000},
 };
 static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150, 150)>::value);
 

@@ -25,10 +25,10 @@ constexpr CellWords cellState151 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel151 = {
     .cellState = &cellState151,
-    .moveLimit = 99,
+    .moveLimit = 30,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {25500, 67000, 86500},
     .collect = {{8, 6}, {7, 6}},
 };
 static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151, 151)>::value);
@@ -52,10 +52,10 @@ constexpr CellWords cellState152 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel152 = {
     .cellState = &cellState152,
-    .moveLimit = 99,
+    .moveLimit = 37,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {48000, 120000, 142000},
     .licoriceMax = 3,
     .licoriceSpawn = 4,
     .ingredientSpawnDensity = 6,
@@ -87,7 +87,7 @@ constexpr MapDataLevel MapDataLevel153 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {168000, 224000, 243000},
     .explosionMax = 1,
     .explosionSpawn = 8,
     .explosionTurns = 10,
@@ -113,10 +113,10 @@ constexpr CellWords cellState154 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel154 = {
     .cellState = &cellState154,
-    .moveLimit = 99,
+    .moveLimit = 34,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .numberOfColours = 5,
+    .starScoreNum = {68500, 158000, 177000},
 };
 static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154, 154)>::value);
 
@@ -156,7 +156,7 @@ constexpr MapDataLevel MapDataLevel155 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {30500, 34500, 41500},
     .portalNum = 12,
     .portalPlace = portalPlace155,
 };
@@ -181,10 +181,10 @@ constexpr CellWords cellState156 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel156 = {
     .cellState = &cellState156,
-    .moveLimit = 99,
+    .moveLimit = 31,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {19000, 70000, 102000},
     .collect = {{9, 3}},
 };
 static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156, 156)>::value);
@@ -208,10 +208,10 @@ constexpr CellWords cellState157 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel157 = {
     .cellState = &cellState157,
-    .moveLimit = 99,
+    .moveLimit = 44,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {42000, 106000, 146000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -237,10 +237,10 @@ constexpr CellWords cellState158 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel158 = {
     .cellState = &cellState158,
-    .moveLimit = 99,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {111000, 230000, 250000},
     .explosionMax = 2,
     .explosionSpawn = 8,
     .explosionTurns = 12,
@@ -266,10 +266,10 @@ constexpr CellWords cellState159 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel159 = {
     .cellState = &cellState159,
-    .moveLimit = 99,
+    .moveLimit = 25,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {13500, 39500, 55500},
     .licoriceMax = 5,
     .licoriceSpawn = 3,
     .collect = {{1, 45}, {2, 45}, {6, 45}},
@@ -298,7 +298,7 @@ constexpr MapDataLevel MapDataLevel160 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {24500, 33500, 48500},
 };
 static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160, 160)>::value);
 

@@ -29,36 +29,36 @@ constexpr MapDataLevel MapDataLevel161 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {126000, 131000, 136000},
 };
 static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161, 161)>::value);
 
 namespace {
 
-// Level 162: bonus jelly - a heart of double jelly with a factory at its point.
+// Level 162: bonus jelly - a heart with double jelly at its top and a factory at its point.
 constexpr CellWords cellState162 = boardFromText(R"(
     ..SS.SS..
-    .SJJSJJS.
+    .SjjSjjS.
     SJJJJJJJS
     JJJJJJJJJ
-    JJJJJJJJJ
-    .JJJJJJJ.
-    ..JJJJJ..
-    ...JFJ...
-    ....J....
+    jjjjjjjjj
+    .jjjjjjj.
+    ..jjjjj..
+    ...jFj...
+    ....j....
 )", {
-    // double jelly under the pieces
-    {4, 7, cellMask(MapCellJelly2)},
+    // jelly under the pieces
+    {4, 7, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel162 = {
     .cellState = &cellState162,
-    .moveLimit = 99,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {43000, 121000, 155000},
 };
 static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162, 162)>::value);
 
@@ -81,10 +81,10 @@ constexpr CellWords cellState163 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel163 = {
     .cellState = &cellState163,
-    .moveLimit = 99,
+    .moveLimit = 42,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {65500, 162000, 167000},
     .explosionMax = 1,
     .explosionTurns = 12,
     .ingredientSpawnDensity = 6,
@@ -98,41 +98,41 @@ namespace {
 // Level 164: bonus collect - a window of locks.
 constexpr CellWords cellState164 = boardFromText(R"(
     SSSSSSSSS
-    LLvLLLvLL
-    LL.LLL.LL
-    LL.vvv.LL
-    LL.....LL
-    LL.^^^.LL
-    LL.LLL.LL
-    LL^LLL^LL
-    LLLLLLLLL
+    oLvLoLvLo
+    Lo.oLo.oL
+    oL.vvv.Lo
+    Lo.....oL
+    oL.^^^.Lo
+    Lo.oLo.oL
+    oL^LoL^Lo
+    LoLoLoLoL
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel164 = {
     .cellState = &cellState164,
-    .moveLimit = 99,
+    .moveLimit = 32,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{10, 2}, {8, 6}},
+    .starScoreNum = {7000, 76000, 93000},
+    .collect = {{10, 1}, {8, 5}},
 };
 static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164, 164)>::value);
 
 namespace {
 
-// Level 165: bonus jelly - double jelly on the grid of gaps.
+// Level 165: bonus jelly - double jelly in the middle of the grid of gaps.
 constexpr CellWords cellState165 = boardFromText(R"(
     SSSSSSSSS
-    J.JJ.JJ.J
-    J^JJ^JJ^J
-    JvJJvJJvJ
-    J.JJ.JJ.J
-    J^JJ^JJ^J
-    JvJJvJJvJ
-    J.JJ.JJ.J
-    J^JJ^JJ^J
+    j.jj.jj.j
+    j^JJ^JJ^j
+    jvJJvJJvj
+    j.JJ.JJ.j
+    j^JJ^JJ^j
+    jvJJvJJvj
+    j.jj.jj.j
+    j^jj^jj^j
 )", {
     // spawn cells that feed across the gap below
     {1, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
@@ -144,10 +144,10 @@ constexpr CellWords cellState165 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel165 = {
     .cellState = &cellState165,
-    .moveLimit = 99,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {43500, 125000, 155000},
 };
 static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165, 165)>::value);
 
@@ -173,7 +173,7 @@ constexpr MapDataLevel MapDataLevel166 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {96500, 135000, 202000},
     .explosionMax = 1,
     .explosionTurns = 12,
 };
@@ -198,10 +198,10 @@ constexpr CellWords cellState167 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel167 = {
     .cellState = &cellState167,
-    .moveLimit = 99,
+    .moveLimit = 30,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {40500, 97000, 110000},
     .licoriceMax = 4,
     .licoriceSpawn = 5,
     .ingredientSpawnDensity = 6,
@@ -229,11 +229,11 @@ constexpr CellWords cellState168 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel168 = {
     .cellState = &cellState168,
-    .moveLimit = 99,
+    .moveLimit = 40,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{7, 5}, {8, 5}, {9, 1}},
+    .starScoreNum = {20000, 52500, 72500},
+    .collect = {{7, 3}, {8, 4}, {9, 1}},
 };
 static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168, 168)>::value);
 
@@ -260,7 +260,7 @@ constexpr MapDataLevel MapDataLevel169 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {77500, 80000, 82500},
     .licoriceMax = 5,
     .licoriceSpawn = 3,
 };
@@ -268,15 +268,15 @@ static_assert(LevelFollowsRules<169, firstLevelProblem(MapDataLevel169, 169)>::v
 
 namespace {
 
-// Level 170: bonus jelly - double jelly on both halves of the portals.
+// Level 170: bonus jelly - double jelly on the floor, below the portals.
 constexpr CellWords cellState170 = boardFromText(R"(
     SSSSSSSSS
-    JJJJJJJJJ
-    JJJJJJJJJ
-    JJJJJJJJJ
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
     .........
-    JJJJJJJJJ
-    JJJJJJJJJ
+    jjjjjjjjj
+    jjjjjjjjj
     JJJJJJJJJ
     JJJJJJJJJ
 )");
@@ -296,10 +296,10 @@ constexpr MapPortal portalPlace170[] = {
 
 constexpr MapDataLevel MapDataLevel170 = {
     .cellState = &cellState170,
-    .moveLimit = 99,
+    .moveLimit = 57,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {55500, 138000, 193000},
     .portalNum = 9,
     .portalPlace = portalPlace170,
 };

@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel171 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {19000, 21500, 29000},
 };
 static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171, 171)>::value);
 
@@ -51,14 +51,13 @@ constexpr CellWords cellState172 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel172 = {
     .cellState = &cellState172,
-    .moveLimit = 99,
+    .moveLimit = 54,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .explosionMax = 2,
-    .explosionSpawn = 6,
-    .explosionTurns = 12,
-    .collect = {{10, 3}},
+    .starScoreNum = {48000, 162000, 180000},
+    .explosionMax = 1,
+    .explosionTurns = 16,
+    .collect = {{10, 2}},
 };
 static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172, 172)>::value);
 
@@ -81,10 +80,10 @@ constexpr CellWords cellState173 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel173 = {
     .cellState = &cellState173,
-    .moveLimit = 99,
+    .moveLimit = 48,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {56000, 127000, 144000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -115,25 +114,25 @@ constexpr CellWords cellState174 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel174 = {
     .cellState = &cellState174,
-    .moveLimit = 99,
+    .moveLimit = 46,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {87500, 183000, 215000},
 };
 static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174, 174)>::value);
 
 namespace {
 
-// Level 175: bonus collect - a heart of locked candies.
+// Level 175: bonus collect - a heart with every other candy locked.
 constexpr CellWords cellState175 = boardFromText(R"(
     ..SS.SS..
-    .SLLSLLS.
-    SLLLLLLLS
-    LLLLLLLLL
-    LLLLLLLLL
-    .LLLLLLL.
-    ..LLLLL..
-    ...LLL...
+    .SoLSLoS.
+    SoLoLoLoS
+    oLoLoLoLo
+    LoLoLoLoL
+    .LoLoLoL.
+    ..LoLoL..
+    ...LoL...
     ....L....
 )");
 
@@ -141,10 +140,10 @@ constexpr CellWords cellState175 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel175 = {
     .cellState = &cellState175,
-    .moveLimit = 99,
+    .moveLimit = 34,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {8900, 22000, 29500},
     .collect = {{1, 40}, {2, 40}},
 };
 static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175, 175)>::value);
@@ -171,7 +170,7 @@ constexpr MapDataLevel MapDataLevel176 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {34500, 39000, 51000},
     .explosionMax = 1,
     .explosionTurns = 10,
 };
@@ -196,10 +195,10 @@ constexpr CellWords cellState177 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel177 = {
     .cellState = &cellState177,
-    .moveLimit = 99,
+    .moveLimit = 45,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {41500, 107000, 134000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
     .ingredientSpawnDensity = 6,
@@ -213,29 +212,29 @@ namespace {
 // Level 178: bonus jelly - holes, cream and double jelly.
 constexpr CellWords cellState178 = boardFromText(R"(
     SSSSSSSSS
-    JJvJJJvJJ
-    JJ.222.JJ
-    JJ^JvJ^JJ
-    JJ2J.J2JJ
-    JJvJ^JvJJ
-    JJ.222.JJ
-    JJ^JJJ^JJ
-    JJJJJJJJJ
+    jJvJJJvJj
+    jJ.222.Jj
+    jJ^jvj^Jj
+    jJ2j.j2Jj
+    jJvj^jvJj
+    jJ.222.Jj
+    jJ^JJJ^Jj
+    jjjjjjjjj
 )", {
-    // double jelly under the pieces
-    {3, 2, cellMask(MapCellJelly2)}, {4, 2, cellMask(MapCellJelly2)}, {5, 2, cellMask(MapCellJelly2)},
-    {2, 4, cellMask(MapCellJelly2)}, {6, 4, cellMask(MapCellJelly2)}, {3, 6, cellMask(MapCellJelly2)},
-    {4, 6, cellMask(MapCellJelly2)}, {5, 6, cellMask(MapCellJelly2)},
+    // jelly under the pieces
+    {3, 2, cellMask(MapCellJelly1)}, {4, 2, cellMask(MapCellJelly1)}, {5, 2, cellMask(MapCellJelly1)},
+    {2, 4, cellMask(MapCellJelly1)}, {6, 4, cellMask(MapCellJelly1)}, {3, 6, cellMask(MapCellJelly1)},
+    {4, 6, cellMask(MapCellJelly1)}, {5, 6, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel178 = {
     .cellState = &cellState178,
-    .moveLimit = 99,
+    .moveLimit = 53,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {49500, 104000, 156000},
 };
 static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178, 178)>::value);
 
@@ -262,13 +261,13 @@ constexpr MapDataLevel MapDataLevel179 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {120000, 129000, 131000},
 };
 static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179, 179)>::value);
 
 namespace {
 
-// Level 180: bonus collect - every colour-bomb combination.
+// Level 180: bonus collect - colour bombs and striped candies around deep cream.
 constexpr CellWords cellState180 = boardFromText(R"(
     SSSSSSSS.
     oooooooo.
@@ -285,11 +284,11 @@ constexpr CellWords cellState180 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel180 = {
     .cellState = &cellState180,
-    .moveLimit = 99,
+    .moveLimit = 32,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{14, 1}, {12, 1}},
+    .starScoreNum = {8500, 19500, 84500},
+    .collect = {{9, 2}, {8, 5}},
 };
 static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180, 180)>::value);
 

@@ -8,7 +8,7 @@ namespace levels {
 
 namespace {
 
-// Level 181: bonus jelly - bombs keep coming over the double-jelly X.
+// Level 181: bonus jelly - a bomb keeps coming back over the double-jelly X.
 constexpr CellWords cellState181 = boardFromText(R"(
     SSS...SSS
     JJJS.SJJJ
@@ -25,13 +25,12 @@ constexpr CellWords cellState181 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel181 = {
     .cellState = &cellState181,
-    .moveLimit = 99,
+    .moveLimit = 38,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .explosionTurns = 14,
+    .numberOfColours = 5,
+    .starScoreNum = {87000, 194000, 208000},
+    .explosionMax = 1,
+    .explosionTurns = 16,
 };
 static_assert(LevelFollowsRules<181, firstLevelProblem(MapDataLevel181, 181)>::value);
 
@@ -60,13 +59,13 @@ constexpr MapPortal portalPlace182[] = {
 
 constexpr MapDataLevel MapDataLevel182 = {
     .cellState = &cellState182,
-    .moveLimit = 99,
+    .moveLimit = 50,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {36500, 121000, 148000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
-    .numIngredient = {4, 4},
+    .numIngredient = {2, 2},
     .portalNum = 4,
     .portalPlace = portalPlace182,
 };
@@ -94,7 +93,7 @@ constexpr MapDataLevel MapDataLevel183 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {19500, 25000, 47500},
 };
 static_assert(LevelFollowsRules<183, firstLevelProblem(MapDataLevel183, 183)>::value);
 
@@ -117,37 +116,38 @@ constexpr CellWords cellState184 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel184 = {
     .cellState = &cellState184,
-    .moveLimit = 99,
+    .moveLimit = 60,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
-    .collect = {{7, 6}, {8, 6}, {9, 2}},
+    .starScoreNum = {30000, 77500, 137000},
+    .collect = {{7, 4}, {8, 4}, {9, 1}},
 };
 static_assert(LevelFollowsRules<184, firstLevelProblem(MapDataLevel184, 184)>::value);
 
 namespace {
 
-// Level 185: bonus jelly - the last: double jelly under thick cream and licorice.
+// Level 185: bonus jelly - the last: thick cream and licorice around double jelly.
 constexpr CellWords cellState185 = boardFromText(R"(
     SSSSSSSSS
-    J3333333J
-    J3RRRRR3J
-    J3RJJJR3J
-    J3RJJJR3J
-    J3RJJJR3J
-    J3RRRRR3J
-    J3333333J
-    JJJJJJJJJ
+    j3333333j
+    j3RRRRR3j
+    j3RJJJR3j
+    j3RJJJR3j
+    j3RJJJR3j
+    j3RRRRR3j
+    j3333333j
+    jjjjjjjjj
 )", {
+    // jelly under the pieces
+    {1, 1, cellMask(MapCellJelly1)}, {2, 1, cellMask(MapCellJelly1)}, {3, 1, cellMask(MapCellJelly1)},
+    {4, 1, cellMask(MapCellJelly1)}, {5, 1, cellMask(MapCellJelly1)}, {6, 1, cellMask(MapCellJelly1)},
+    {7, 1, cellMask(MapCellJelly1)}, {1, 2, cellMask(MapCellJelly1)}, {7, 2, cellMask(MapCellJelly1)},
+    {1, 3, cellMask(MapCellJelly1)}, {7, 3, cellMask(MapCellJelly1)}, {1, 4, cellMask(MapCellJelly1)},
+    {7, 4, cellMask(MapCellJelly1)}, {1, 5, cellMask(MapCellJelly1)}, {7, 5, cellMask(MapCellJelly1)},
+    {1, 6, cellMask(MapCellJelly1)}, {7, 6, cellMask(MapCellJelly1)}, {1, 7, cellMask(MapCellJelly1)},
+    {2, 7, cellMask(MapCellJelly1)}, {3, 7, cellMask(MapCellJelly1)}, {4, 7, cellMask(MapCellJelly1)},
+    {5, 7, cellMask(MapCellJelly1)}, {6, 7, cellMask(MapCellJelly1)}, {7, 7, cellMask(MapCellJelly1)},
     // double jelly under the pieces
-    {1, 1, cellMask(MapCellJelly2)}, {2, 1, cellMask(MapCellJelly2)}, {3, 1, cellMask(MapCellJelly2)},
-    {4, 1, cellMask(MapCellJelly2)}, {5, 1, cellMask(MapCellJelly2)}, {6, 1, cellMask(MapCellJelly2)},
-    {7, 1, cellMask(MapCellJelly2)}, {1, 2, cellMask(MapCellJelly2)}, {7, 2, cellMask(MapCellJelly2)},
-    {1, 3, cellMask(MapCellJelly2)}, {7, 3, cellMask(MapCellJelly2)}, {1, 4, cellMask(MapCellJelly2)},
-    {7, 4, cellMask(MapCellJelly2)}, {1, 5, cellMask(MapCellJelly2)}, {7, 5, cellMask(MapCellJelly2)},
-    {1, 6, cellMask(MapCellJelly2)}, {7, 6, cellMask(MapCellJelly2)}, {1, 7, cellMask(MapCellJelly2)},
-    {2, 7, cellMask(MapCellJelly2)}, {3, 7, cellMask(MapCellJelly2)}, {4, 7, cellMask(MapCellJelly2)},
-    {5, 7, cellMask(MapCellJelly2)}, {6, 7, cellMask(MapCellJelly2)}, {7, 7, cellMask(MapCellJelly2)},
     {2, 2, cellMask(MapCellJelly2)}, {3, 2, cellMask(MapCellJelly2)}, {4, 2, cellMask(MapCellJelly2)},
     {5, 2, cellMask(MapCellJelly2)}, {6, 2, cellMask(MapCellJelly2)}, {2, 3, cellMask(MapCellJelly2)},
     {6, 3, cellMask(MapCellJelly2)}, {2, 4, cellMask(MapCellJelly2)}, {6, 4, cellMask(MapCellJelly2)},
@@ -160,10 +160,10 @@ constexpr CellWords cellState185 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel185 = {
     .cellState = &cellState185,
-    .moveLimit = 99,
+    .moveLimit = 54,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {1000, 2000, 3000},
+    .starScoreNum = {60000, 169000, 193000},
     .licoriceMax = 4,
     .licoriceSpawn = 5,
 };
