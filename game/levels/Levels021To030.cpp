@@ -244,7 +244,7 @@ constexpr MapDataLevel MapDataLevel29 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {101000, 113000, 126000},
+    .starScoreNum = {101000, 116000, 131000},
 };
 static_assert(LevelFollowsRules<29, firstLevelProblem(MapDataLevel29, 29)>::value);
 

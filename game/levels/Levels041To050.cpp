@@ -29,7 +29,7 @@ constexpr MapDataLevel MapDataLevel41 = {
     .timeLimit = 60,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {103000, 112000, 123000},
+    .starScoreNum = {103000, 118000, 133000},
 };
 static_assert(LevelFollowsRules<41, firstLevelProblem(MapDataLevel41, 41)>::value);
 

@@ -55,7 +55,7 @@ constexpr MapDataLevel MapDataLevel52 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {115000, 127000, 133000},
+    .starScoreNum = {115000, 132000, 149000},
 };
 static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52, 52)>::value);
 

@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel63 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {170000, 188000, 220000},
+    .starScoreNum = {170000, 195000, 221000},
 };
 static_assert(LevelFollowsRules<63, firstLevelProblem(MapDataLevel63, 63)>::value);
 

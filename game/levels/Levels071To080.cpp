@@ -85,7 +85,7 @@ constexpr MapDataLevel MapDataLevel73 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {79000, 89500, 95000},
+    .starScoreNum = {79000, 90500, 102000},
 };
 static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73, 73)>::value);
 

@@ -214,7 +214,7 @@ constexpr MapDataLevel MapDataLevel87 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {131000, 139000, 147000},
+    .starScoreNum = {131000, 150000, 170000},
 };
 static_assert(LevelFollowsRules<87, firstLevelProblem(MapDataLevel87, 87)>::value);
 

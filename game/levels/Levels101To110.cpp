@@ -29,7 +29,7 @@ constexpr MapDataLevel MapDataLevel101 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {326000, 358000, 364000},
+    .starScoreNum = {326000, 374000, 423000},
     .explosionMax = 1,
     .explosionTurns = 12,
 };

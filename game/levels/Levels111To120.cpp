@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel113 = {
     .timeLimit = 60,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {141000, 144000, 149000},
+    .starScoreNum = {141000, 162000, 183000},
 };
 static_assert(LevelFollowsRules<113, firstLevelProblem(MapDataLevel113, 113)>::value);
 

@@ -144,7 +144,7 @@ constexpr MapDataLevel MapDataLevel125 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {112000, 116000, 154000},
+    .starScoreNum = {112000, 128000, 145000},
 };
 static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125, 125)>::value);
 

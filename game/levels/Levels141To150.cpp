@@ -139,7 +139,7 @@ constexpr MapDataLevel MapDataLevel145 = {
     .timeLimit = 60,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {78000, 81000, 87000},
+    .starScoreNum = {78000, 89500, 101000},
 };
 static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145, 145)>::value);
 

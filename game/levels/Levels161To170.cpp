@@ -29,7 +29,7 @@ constexpr MapDataLevel MapDataLevel161 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {126000, 131000, 136000},
+    .starScoreNum = {126000, 144000, 163000},
 };
 static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161, 161)>::value);
 
@@ -260,7 +260,7 @@ constexpr MapDataLevel MapDataLevel169 = {
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {77500, 80000, 82500},
+    .starScoreNum = {77500, 89000, 100000},
     .licoriceMax = 5,
     .licoriceSpawn = 3,
 };

@@ -261,7 +261,7 @@ constexpr MapDataLevel MapDataLevel179 = {
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {120000, 129000, 131000},
+    .starScoreNum = {120000, 138000, 156000},
 };
 static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179, 179)>::value);
 
