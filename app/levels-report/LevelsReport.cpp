@@ -95,13 +95,17 @@ std::string LevelsReport::summary(int band, double wallSeconds, int jobs) const 
     out << ". The bot won " << percent(all.rate(all.wins)) << " of the runs and " << all.levelsWon << " of the "
         << all.levels << " levels at least once.\n\n";
 
-    out << "## Per band of levels\n\n" << tableHead("levels");
+    out << "## Per band of levels\n\n" << tableHead("band");
     for (auto it = _levels.begin(); it != _levels.end();) {
         const int first = ((it->first - 1) / band) * band + 1;
         const int last = first + band - 1;
         Totals t;
-        for (; it != _levels.end() && it->first <= last; ++it) t.add(it->second);
-        out << t.row(std::to_string(first) + "-" + std::to_string(last));
+        int lastPresent = first;
+        for (; it != _levels.end() && it->first <= last; ++it) {
+            t.add(it->second);
+            lastPresent = it->first;
+        }
+        out << t.row(std::to_string(first) + "-" + std::to_string(lastPresent));
     }
     out << "\n## Per mode\n\n" << tableHead("mode");
     std::map<std::string, Totals> modes;

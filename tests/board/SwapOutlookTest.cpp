@@ -143,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const SwapOutcome& o) { EXPECT_EQ(o.ingredientSteps, 0); }}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// The board a swap leaves, which the bot looks one move further on: what is left has fallen,
+// the cascade has cleared, no new piece has come in, and the jelly hit is gone.
+TEST(SwapOutlook, LeavesTheSettledBoard) {
+    GoalBoard board = goalOf("p y b o\np g y g\nr r b r\np o g y");
+    board.cell(cIndex(1, 2))->jelly = 1;
+    board.cell(cIndex(3, 0))->jelly = 1;
+    GoalBoard after;
+    SwapOutlook::of(board, {cIndex(3, 2), cIndex(2, 2)}, after);
+    EXPECT_EQ(after.pieces.toText().substr(0, 40), "---o.....\n-ybg.....\n-gyb.....\n-ogy.....\n");
+    EXPECT_EQ(after.at(cIndex(1, 2)).jelly, 0);
+    EXPECT_EQ(after.at(cIndex(3, 0)).jelly, 1);
+}
+
 // The collect goal counts only what is still missing.
 TEST(SwapOutlook, CollectProgressStopsAtWhatIsMissing) {
     GoalBoard board = goalOf(kThreeReds, ModeCollect);

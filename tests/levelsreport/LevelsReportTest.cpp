@@ -75,7 +75,7 @@ TEST(LevelsReport, SummaryNamesTheLevelsToLookAt) {
     const std::string summary = LevelsReport(fourLevels()).summary(20, 0, 0);
     EXPECT_NE(summary.find("Never won (2): 2, 3\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("in a row under 10 %: 2-3\n"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("| 1-20 | 4 | 2 | 38 % |"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("| 1-4 | 4 | 2 | 38 % |"), std::string::npos) << summary;
 }
 
 TEST(LevelsReport, CsvReadsBackAsWritten) {

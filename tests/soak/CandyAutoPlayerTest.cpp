@@ -162,7 +162,8 @@ TEST_F(AutoPlayer, TheLevelBotClearsTheJelly) {
     EXPECT_NE(line.find(" stars=" + std::to_string(stars) + " moves_left=29 "), std::string::npos) << line;
 }
 
-// Once the goal is reached the level bot leaves the board to the end bonus.
+// Once the goal is reached the level bot leaves the board to the end bonus, and remembers the
+// moves it had left.
 TEST_F(AutoPlayer, TheLevelBotMakesNoMoveOnceTheGoalIsReached) {
     setup.gameMode = ModeCollect;
     setup.collect[0] = {CollectRed, 3};
@@ -171,9 +172,15 @@ TEST_F(AutoPlayer, TheLevelBotMakesNoMoveOnceTheGoalIsReached) {
     ASSERT_TRUE(stepUntilWaiting()) << boardText();
     player.useLevelBot(1);
     CandyManager::collectCandy[0].remaining = 0;
+    const int movesAtGoal = CandyMove::moveLimit;
     player.afterFrame();
     EXPECT_EQ(player.getMovesMade(), 0);
     EXPECT_EQ(player.getMovesRefused(), 0);
+    // The end bonus spends the moves left; the result line keeps the ones there were to spare.
+    CandyMove::moveLimit = 0;
+    player.afterFrame();
+    EXPECT_NE(player.resultLine().find(" moves_left=" + std::to_string(movesAtGoal) + " "), std::string::npos)
+        << player.resultLine();
 }
 
 struct StarsCase {

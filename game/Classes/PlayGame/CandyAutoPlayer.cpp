@@ -123,6 +123,9 @@ void CandyAutoPlayer::afterFrame() {
     _mode = CandyManager::gameMode;
     _stars = starsFor(_score, CandyScore::starScoreNum);
     _secondsLeft = std::max(0, static_cast<int>(CandyMove::timeLimit));
+    // The end bonus turns the moves left into stripes; the bot tells the moves it had to spare
+    // when the goal was reached.
+    if (_bot && !_movesAtGoal && board->candyBaseLayer->isGoalReached()) _movesAtGoal = _movesLeft;
     _state = board->candyStatesMgr->getCurrentState();
 
     if (_checkBoard) {
@@ -176,7 +179,7 @@ std::string CandyAutoPlayer::resultLine() const {
     if (_bot && _mode == ModeTime) {
         line += " seconds_left=" + std::to_string(_secondsLeft);
     } else {
-        line += " moves_left=" + std::to_string(_movesLeft);
+        line += " moves_left=" + std::to_string(_bot && _movesAtGoal ? *_movesAtGoal : _movesLeft);
     }
     line += " frames=" + std::to_string(_frames);
     return line;

@@ -59,7 +59,8 @@ public:
     // The one result line: "level=N result=won|lost|unfinished state=<name> score=S
     // moves_left=M frames=F". The state is the dialog's once the level is over, otherwise the
     // current play state. With the level bot: "level=N mode=<mode> result=... state=... score=S
-    // stars=K moves_left=M frames=F", seconds_left=T in place of moves_left in the time mode.
+    // stars=K moves_left=M frames=F", seconds_left=T in place of moves_left in the time mode;
+    // moves_left is then the moves left when the goal was reached (the end bonus spends them).
     std::string resultLine() const;
 
     // --- the pieces, public for tests and benchmarks ---
@@ -94,6 +95,7 @@ private:
     int _stars = 0;
     int _secondsLeft = 0;
     std::optional<CandyLevelBot> _bot;
+    std::optional<int> _movesAtGoal;
     // The bot's swaps the board layer refused since the last move made.
     std::vector<BoardSwap> _refused;
     std::vector<std::string> _boardProblems;

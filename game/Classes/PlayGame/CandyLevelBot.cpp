@@ -26,6 +26,10 @@ double combinationWorth(CandyComType type) {
     }
 }
 
+// How many of the best swaps look one move further, and how much of that move counts.
+constexpr size_t kLookAhead = 6;
+constexpr double kNextMoveShare = 0.65;
+
 bool sameSwap(BoardSwap a, BoardSwap b) { return cIndexEqual(a.from, b.from) && cIndexEqual(a.to, b.to); }
 
 } // namespace
@@ -56,19 +60,40 @@ double CandyLevelBot::worth(const SwapOutcome& o, const GoalBoard& board) {
 
 std::optional<BoardSwap> CandyLevelBot::choose(const GoalBoard& board, const std::vector<BoardSwap>& refused) {
     std::uniform_real_distribution<double> jitter(0.0, 0.25);
-    std::optional<BoardSwap> best;
-    double bestValue = 0;
+    struct Candidate {
+        BoardSwap swap;
+        double value;
+        GoalBoard after;
+    };
+    std::vector<Candidate> candidates;
     for (const BoardSwap& swap : SwapOutlook::legalSwaps(board.pieces)) {
         // One draw per candidate whether or not it is refused, so the sequence stays the same.
         const double tieBreak = jitter(_random);
         if (std::any_of(refused.begin(), refused.end(), [&](BoardSwap r) { return sameSwap(r, swap); })) continue;
-        const double value = worth(SwapOutlook::of(board, swap), board) + tieBreak;
-        if (!best || value > bestValue) {
-            best = swap;
+        Candidate c{swap, tieBreak, {}};
+        c.value += worth(SwapOutlook::of(board, swap, c.after), board);
+        candidates.push_back(std::move(c));
+    }
+    if (candidates.empty()) return std::nullopt;
+    // The few best also count half of the best move the board they leave offers next: a move
+    // that sets up a special or a combination is worth more than its own clear.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    const size_t deep = std::min(candidates.size(), kLookAhead);
+    size_t best = 0;
+    double bestValue = 0;
+    for (size_t k = 0; k < deep; ++k) {
+        double next = 0;
+        for (const BoardSwap& swap : SwapOutlook::legalSwaps(candidates[k].after.pieces)) {
+            next = std::max(next, worth(SwapOutlook::of(candidates[k].after, swap), candidates[k].after));
+        }
+        const double value = candidates[k].value + kNextMoveShare * next;
+        if (k == 0 || value > bestValue) {
+            best = k;
             bestValue = value;
         }
     }
-    return best;
+    return candidates[best].swap;
 }
 
 GoalBoard CandyLevelBot::readBoard(const CandyManager& board) {

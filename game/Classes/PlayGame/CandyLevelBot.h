@@ -3,7 +3,8 @@
 // the player may make, what the swap would do (SwapOutlook, the board's own match rules on a
 // copy of the board) and takes the one worth most to the level's goal: jelly cleared,
 // ingredients brought down, collect targets, specials and combinations made, chocolate
-// contained, timed bombs defused, score. Ties are broken by the bot's own random numbers,
+// contained, timed bombs defused, score. The few best swaps also count part of the best move
+// the board they leave would offer next. Ties are broken by the bot's own random numbers,
 // seeded once per run, so that a seeded run repeats exactly; the board's random numbers are
 // never drawn from here.
 #include "PlayGame/CandyLogic/GoalBoard.h"

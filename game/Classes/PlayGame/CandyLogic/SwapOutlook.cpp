@@ -36,6 +36,14 @@ public:
         return _out;
     }
 
+    // The board once the swap's clear and its cascades have settled: the pieces left (holes
+    // where new ones would enter), the goal layers as the clear left them.
+    GoalBoard board() const {
+        GoalBoard after = _goal;
+        after.pieces = _pieces;
+        return after;
+    }
+
 private:
     // The runs through one swapped cell: every candy of the run is cleared as matched, and the
     // special the run earns takes the first birth cell that holds a plain candy.
@@ -401,3 +409,10 @@ std::vector<BoardSwap> SwapOutlook::legalSwaps(const BoardSnapshot& board) {
 }
 
 SwapOutcome SwapOutlook::of(const GoalBoard& board, BoardSwap swap) { return Clear(board).run(swap); }
+
+SwapOutcome SwapOutlook::of(const GoalBoard& board, BoardSwap swap, GoalBoard& after) {
+    Clear clear(board);
+    const SwapOutcome outcome = clear.run(swap);
+    after = clear.board();
+    return outcome;
+}

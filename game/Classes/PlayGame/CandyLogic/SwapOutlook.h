@@ -54,4 +54,6 @@ public:
     static std::vector<BoardSwap> legalSwaps(const BoardSnapshot& board);
 
     static SwapOutcome of(const GoalBoard& board, BoardSwap swap);
+    // The same, and the board it leaves once everything has settled (without new pieces).
+    static SwapOutcome of(const GoalBoard& board, BoardSwap swap, GoalBoard& after);
 };
