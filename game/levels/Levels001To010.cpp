@@ -57,7 +57,7 @@ constexpr MapDataLevel MapDataLevel2 = {
     .moveLimit = 37,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {37500, 64000, 85000},
+    .starScoreNum = {55500, 73500, 96500},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2, 2)>::value);
@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel3 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {27500, 38000, 50500},
+    .starScoreNum = {35500, 57000, 69000},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3, 3)>::value);
@@ -108,10 +108,10 @@ constexpr CellWords cellState4 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel4 = {
     .cellState = &cellState4,
-    .moveLimit = 10,
+    .moveLimit = 8,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {4900, 27500, 35000},
+    .starScoreNum = {3600, 16000, 23000},
     .explosionTurns = 12,
     .collect = {{2, 20}, {6, 20}},
 };
@@ -194,7 +194,7 @@ constexpr MapDataLevel MapDataLevel7 = {
     .moveLimit = 7,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {8900, 28000, 43000},
+    .starScoreNum = {10000, 27000, 34500},
 };
 static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7, 7)>::value);
 
@@ -220,7 +220,7 @@ constexpr MapDataLevel MapDataLevel8 = {
     .moveLimit = 11,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {5500, 28000, 38000},
+    .starScoreNum = {6800, 25000, 33500},
     .collect = {{4, 25}, {6, 25}},
 };
 static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8, 8)>::value);
@@ -247,7 +247,7 @@ constexpr MapDataLevel MapDataLevel9 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {13000, 27000, 38500},
+    .starScoreNum = {20000, 36500, 45000},
 };
 static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9, 9)>::value);
 

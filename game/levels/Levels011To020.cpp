@@ -54,10 +54,10 @@ constexpr CellWords cellState12 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel12 = {
     .cellState = &cellState12,
-    .moveLimit = 19,
+    .moveLimit = 15,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {24500, 70500, 81500},
+    .starScoreNum = {23000, 52500, 65000},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel13 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {13500, 34000, 49000},
+    .starScoreNum = {24500, 44500, 66000},
 };
 static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
 
@@ -109,10 +109,10 @@ constexpr CellWords cellState14 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel14 = {
     .cellState = &cellState14,
-    .moveLimit = 21,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {37000, 93500, 117000},
+    .starScoreNum = {30500, 89000, 114000},
 };
 static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14, 14)>::value);
 
@@ -135,10 +135,10 @@ constexpr CellWords cellState15 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel15 = {
     .cellState = &cellState15,
-    .moveLimit = 8,
+    .moveLimit = 9,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {5600, 29000, 40500},
+    .starScoreNum = {7900, 26500, 36000},
     .collect = {{8, 3}},
 };
 static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15, 15)>::value);
@@ -162,10 +162,10 @@ constexpr CellWords cellState16 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel16 = {
     .cellState = &cellState16,
-    .moveLimit = 25,
+    .moveLimit = 13,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {30000, 96000, 117000},
+    .starScoreNum = {22000, 51500, 59500},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {0, 2},
@@ -194,7 +194,7 @@ constexpr MapDataLevel MapDataLevel17 = {
     .moveLimit = 44,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {44000, 140000, 164000},
+    .starScoreNum = {59000, 153000, 166000},
 };
 static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17, 17)>::value);
 
@@ -220,7 +220,7 @@ constexpr MapDataLevel MapDataLevel18 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {82500, 209000, 222000},
+    .starScoreNum = {203000, 318000, 319000},
 };
 static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 
@@ -243,10 +243,10 @@ constexpr CellWords cellState19 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel19 = {
     .cellState = &cellState19,
-    .moveLimit = 18,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {5500, 40500, 58500},
+    .starScoreNum = {8300, 23500, 29000},
     .collect = {{1, 25}, {2, 25}},
 };
 static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19, 19)>::value);

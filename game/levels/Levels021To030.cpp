@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel21 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 82500, 96500},
+    .starScoreNum = {69500, 118000, 132000},
 };
 static_assert(LevelFollowsRules<21, firstLevelProblem(MapDataLevel21, 21)>::value);
 
@@ -54,10 +54,10 @@ constexpr CellWords cellState22 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel22 = {
     .cellState = &cellState22,
-    .moveLimit = 41,
+    .moveLimit = 29,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {44000, 143000, 176000},
+    .starScoreNum = {39500, 116000, 152000},
 };
 static_assert(LevelFollowsRules<22, firstLevelProblem(MapDataLevel22, 22)>::value);
 
@@ -80,10 +80,10 @@ constexpr CellWords cellState23 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel23 = {
     .cellState = &cellState23,
-    .moveLimit = 25,
+    .moveLimit = 19,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {21000, 76000, 102000},
+    .starScoreNum = {18500, 55000, 68000},
     .ingredientSpawnDensity = 12,
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 1},
@@ -109,10 +109,10 @@ constexpr CellWords cellState24 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel24 = {
     .cellState = &cellState24,
-    .moveLimit = 18,
+    .moveLimit = 15,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {31000, 93500, 102000},
+    .starScoreNum = {31500, 77000, 81500},
 };
 static_assert(LevelFollowsRules<24, firstLevelProblem(MapDataLevel24, 24)>::value);
 
@@ -135,10 +135,10 @@ constexpr CellWords cellState25 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel25 = {
     .cellState = &cellState25,
-    .moveLimit = 35,
+    .moveLimit = 29,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {36000, 116000, 144000},
+    .starScoreNum = {30500, 87500, 98000},
     .collect = {{7, 3}, {1, 20}},
 };
 static_assert(LevelFollowsRules<25, firstLevelProblem(MapDataLevel25, 25)>::value);
@@ -165,7 +165,7 @@ constexpr MapDataLevel MapDataLevel26 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {191000, 442000, 443000},
+    .starScoreNum = {242000, 320000, 570000},
 };
 static_assert(LevelFollowsRules<26, firstLevelProblem(MapDataLevel26, 26)>::value);
 
@@ -191,7 +191,7 @@ constexpr MapDataLevel MapDataLevel27 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {43500, 81000, 92000},
+    .starScoreNum = {68000, 103000, 139000},
 };
 static_assert(LevelFollowsRules<27, firstLevelProblem(MapDataLevel27, 27)>::value);
 
@@ -214,10 +214,10 @@ constexpr CellWords cellState28 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel28 = {
     .cellState = &cellState28,
-    .moveLimit = 23,
+    .moveLimit = 24,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {36000, 104000, 127000},
+    .starScoreNum = {41000, 103000, 111000},
 };
 static_assert(LevelFollowsRules<28, firstLevelProblem(MapDataLevel28, 28)>::value);
 
@@ -267,10 +267,10 @@ constexpr CellWords cellState30 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel30 = {
     .cellState = &cellState30,
-    .moveLimit = 19,
+    .moveLimit = 13,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {16000, 61500, 78000},
+    .starScoreNum = {17000, 39000, 46000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 0},

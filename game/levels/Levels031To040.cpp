@@ -25,10 +25,10 @@ constexpr CellWords cellState31 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel31 = {
     .cellState = &cellState31,
-    .moveLimit = 16,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {4700, 24500, 47000},
+    .starScoreNum = {4900, 22000, 31000},
     .collect = {{3, 25}, {4, 25}},
 };
 static_assert(LevelFollowsRules<31, firstLevelProblem(MapDataLevel31, 31)>::value);
@@ -52,10 +52,10 @@ constexpr CellWords cellState32 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel32 = {
     .cellState = &cellState32,
-    .moveLimit = 44,
+    .moveLimit = 39,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {40000, 138000, 175000},
+    .starScoreNum = {46500, 120000, 152000},
 };
 static_assert(LevelFollowsRules<32, firstLevelProblem(MapDataLevel32, 32)>::value);
 
@@ -81,7 +81,7 @@ constexpr MapDataLevel MapDataLevel33 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {4200, 8400, 15500},
+    .starScoreNum = {5100, 8700, 12500},
 };
 static_assert(LevelFollowsRules<33, firstLevelProblem(MapDataLevel33, 33)>::value);
 
@@ -107,7 +107,7 @@ constexpr MapDataLevel MapDataLevel34 = {
     .moveLimit = 7,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {28000, 181000, 238000},
+    .starScoreNum = {18500, 72000, 287000},
     .collect = {{8, 6}, {2, 30}},
 };
 static_assert(LevelFollowsRules<34, firstLevelProblem(MapDataLevel34, 34)>::value);
@@ -131,10 +131,10 @@ constexpr CellWords cellState35 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel35 = {
     .cellState = &cellState35,
-    .moveLimit = 33,
+    .moveLimit = 32,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {26000, 98500, 127000},
+    .starScoreNum = {37000, 102000, 114000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
     .numIngredient = {1, 2},
@@ -195,10 +195,10 @@ constexpr CellWords cellState37 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel37 = {
     .cellState = &cellState37,
-    .moveLimit = 31,
+    .moveLimit = 19,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {52000, 143000, 161000},
+    .starScoreNum = {45000, 106000, 122000},
 };
 static_assert(LevelFollowsRules<37, firstLevelProblem(MapDataLevel37, 37)>::value);
 
@@ -221,10 +221,10 @@ constexpr CellWords cellState38 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel38 = {
     .cellState = &cellState38,
-    .moveLimit = 21,
+    .moveLimit = 11,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {34500, 91500, 103000},
+    .starScoreNum = {12500, 34500, 45500},
     .collect = {{9, 1}},
 };
 static_assert(LevelFollowsRules<38, firstLevelProblem(MapDataLevel38, 38)>::value);
@@ -251,7 +251,7 @@ constexpr MapDataLevel MapDataLevel39 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {40000, 63500, 72000},
+    .starScoreNum = {56000, 81500, 95500},
 };
 static_assert(LevelFollowsRules<39, firstLevelProblem(MapDataLevel39, 39)>::value);
 
@@ -274,10 +274,10 @@ constexpr CellWords cellState40 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel40 = {
     .cellState = &cellState40,
-    .moveLimit = 11,
+    .moveLimit = 12,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {16500, 55000, 64500},
+    .starScoreNum = {20000, 48500, 62500},
 };
 static_assert(LevelFollowsRules<40, firstLevelProblem(MapDataLevel40, 40)>::value);
 

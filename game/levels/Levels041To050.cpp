@@ -52,10 +52,10 @@ constexpr CellWords cellState42 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel42 = {
     .cellState = &cellState42,
-    .moveLimit = 22,
+    .moveLimit = 14,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {35000, 89500, 105000},
+    .starScoreNum = {26000, 70500, 93000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 1},
@@ -81,10 +81,10 @@ constexpr CellWords cellState43 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel43 = {
     .cellState = &cellState43,
-    .moveLimit = 36,
+    .moveLimit = 25,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {42000, 127000, 156000},
+    .starScoreNum = {45500, 107000, 126000},
 };
 static_assert(LevelFollowsRules<43, firstLevelProblem(MapDataLevel43, 43)>::value);
 
@@ -107,10 +107,10 @@ constexpr CellWords cellState44 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel44 = {
     .cellState = &cellState44,
-    .moveLimit = 15,
+    .moveLimit = 12,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {4200, 33500, 50000},
+    .starScoreNum = {6500, 24500, 35000},
     .collect = {{1, 30}, {3, 30}},
 };
 static_assert(LevelFollowsRules<44, firstLevelProblem(MapDataLevel44, 44)>::value);
@@ -137,7 +137,7 @@ constexpr MapDataLevel MapDataLevel45 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {10000, 16000, 22500},
+    .starScoreNum = {13000, 20500, 32000},
 };
 static_assert(LevelFollowsRules<45, firstLevelProblem(MapDataLevel45, 45)>::value);
 
@@ -160,10 +160,10 @@ constexpr CellWords cellState46 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel46 = {
     .cellState = &cellState46,
-    .moveLimit = 21,
+    .moveLimit = 15,
     .gameMode = ModeIngredients,
     .numberOfColours = 4,
-    .starScoreNum = {38500, 98500, 107000},
+    .starScoreNum = {29000, 81000, 85000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
@@ -194,10 +194,10 @@ constexpr CellWords cellState47 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel47 = {
     .cellState = &cellState47,
-    .moveLimit = 58,
+    .moveLimit = 42,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {62500, 176000, 215000},
+    .starScoreNum = {59500, 146000, 166000},
 };
 static_assert(LevelFollowsRules<47, firstLevelProblem(MapDataLevel47, 47)>::value);
 
@@ -223,7 +223,7 @@ constexpr MapDataLevel MapDataLevel48 = {
     .moveLimit = 10,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {10500, 36500, 52500},
+    .starScoreNum = {6700, 22500, 34500},
     .collect = {{6, 30}, {2, 30}},
 };
 static_assert(LevelFollowsRules<48, firstLevelProblem(MapDataLevel48, 48)>::value);
@@ -250,10 +250,10 @@ constexpr CellWords cellState49 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel49 = {
     .cellState = &cellState49,
-    .moveLimit = 37,
+    .moveLimit = 29,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 146000, 172000},
+    .starScoreNum = {50500, 120000, 135000},
 };
 static_assert(LevelFollowsRules<49, firstLevelProblem(MapDataLevel49, 49)>::value);
 
@@ -276,10 +276,10 @@ constexpr CellWords cellState50 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel50 = {
     .cellState = &cellState50,
-    .moveLimit = 37,
+    .moveLimit = 31,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 129000, 149000},
+    .starScoreNum = {37000, 117000, 131000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},

@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel51 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {35500, 51000, 63500},
+    .starScoreNum = {45000, 56000, 69500},
 };
 static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51, 51)>::value);
 
@@ -82,10 +82,10 @@ constexpr CellWords cellState53 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel53 = {
     .cellState = &cellState53,
-    .moveLimit = 33,
+    .moveLimit = 30,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 135000, 172000},
+    .starScoreNum = {57000, 134000, 148000},
 };
 static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53, 53)>::value);
 
@@ -108,10 +108,10 @@ constexpr CellWords cellState54 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel54 = {
     .cellState = &cellState54,
-    .moveLimit = 28,
+    .moveLimit = 24,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {24000, 69000, 79000},
+    .starScoreNum = {16000, 53000, 59000},
     .collect = {{8, 5}, {7, 3}},
 };
 static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54, 54)>::value);
@@ -135,10 +135,10 @@ constexpr CellWords cellState55 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel55 = {
     .cellState = &cellState55,
-    .moveLimit = 51,
+    .moveLimit = 38,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {40000, 124000, 192000},
+    .starScoreNum = {34000, 106000, 131000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
@@ -167,7 +167,7 @@ constexpr MapDataLevel MapDataLevel56 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {244000, 550000, 555000},
+    .starScoreNum = {232000, 322000, 550000},
 };
 static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56, 56)>::value);
 
@@ -190,10 +190,10 @@ constexpr CellWords cellState57 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel57 = {
     .cellState = &cellState57,
-    .moveLimit = 27,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {61000, 165000, 195000},
+    .starScoreNum = {54000, 150000, 176000},
     .licoriceMax = 3,
     .licoriceSpawn = 3,
 };
@@ -218,10 +218,10 @@ constexpr CellWords cellState58 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel58 = {
     .cellState = &cellState58,
-    .moveLimit = 18,
+    .moveLimit = 15,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {17000, 51000, 80000},
+    .starScoreNum = {12500, 47000, 54000},
     .licoriceMax = 2,
     .licoriceSpawn = 4,
     .collect = {{8, 8}},
@@ -247,10 +247,10 @@ constexpr CellWords cellState59 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel59 = {
     .cellState = &cellState59,
-    .moveLimit = 59,
+    .moveLimit = 36,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {48500, 164000, 208000},
+    .starScoreNum = {39000, 105000, 120000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -276,10 +276,10 @@ constexpr CellWords cellState60 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel60 = {
     .cellState = &cellState60,
-    .moveLimit = 37,
+    .moveLimit = 24,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {42000, 142000, 151000},
+    .starScoreNum = {40000, 99500, 109000},
 };
 static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60, 60)>::value);
 

@@ -25,10 +25,10 @@ constexpr CellWords cellState61 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel61 = {
     .cellState = &cellState61,
-    .moveLimit = 9,
+    .moveLimit = 8,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {9500, 43000, 52000},
+    .starScoreNum = {14500, 41500, 46500},
     .collect = {{1, 40}, {4, 40}},
 };
 static_assert(LevelFollowsRules<61, firstLevelProblem(MapDataLevel61, 61)>::value);
@@ -55,7 +55,7 @@ constexpr MapDataLevel MapDataLevel62 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {20500, 35500, 48000},
+    .starScoreNum = {18000, 35500, 46000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
 };
@@ -110,10 +110,10 @@ constexpr CellWords cellState64 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel64 = {
     .cellState = &cellState64,
-    .moveLimit = 23,
+    .moveLimit = 17,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {33000, 94000, 101000},
+    .starScoreNum = {29000, 72500, 84000},
 };
 static_assert(LevelFollowsRules<64, firstLevelProblem(MapDataLevel64, 64)>::value);
 
@@ -136,10 +136,10 @@ constexpr CellWords cellState65 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel65 = {
     .cellState = &cellState65,
-    .moveLimit = 22,
+    .moveLimit = 21,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {1700, 23000, 44500},
+    .starScoreNum = {2400, 17500, 35000},
     .collect = {{2, 20}, {5, 20}},
 };
 static_assert(LevelFollowsRules<65, firstLevelProblem(MapDataLevel65, 65)>::value);
@@ -206,10 +206,10 @@ constexpr MapPortal portalPlace67[] = {
 
 constexpr MapDataLevel MapDataLevel67 = {
     .cellState = &cellState67,
-    .moveLimit = 29,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {50500, 135000, 157000},
+    .starScoreNum = {46000, 116000, 128000},
     .portalNum = 4,
     .portalPlace = portalPlace67,
 };
@@ -248,7 +248,7 @@ constexpr MapDataLevel MapDataLevel68 = {
     .moveLimit = 16,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {8500, 37500, 49500},
+    .starScoreNum = {6100, 33000, 43500},
     .collect = {{3, 35}, {6, 35}},
     .portalNum = 9,
     .portalPlace = portalPlace68,
@@ -277,7 +277,7 @@ constexpr MapDataLevel MapDataLevel69 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {35500, 44000, 56000},
+    .starScoreNum = {40000, 52000, 73500},
 };
 static_assert(LevelFollowsRules<69, firstLevelProblem(MapDataLevel69, 69)>::value);
 
@@ -306,10 +306,10 @@ constexpr MapPortal portalPlace70[] = {
 
 constexpr MapDataLevel MapDataLevel70 = {
     .cellState = &cellState70,
-    .moveLimit = 30,
+    .moveLimit = 23,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {35000, 112000, 130000},
+    .starScoreNum = {29000, 76000, 103000},
     .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 2,
     .numIngredient = {1, 2},

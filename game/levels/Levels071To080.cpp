@@ -28,10 +28,10 @@ constexpr CellWords cellState71 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel71 = {
     .cellState = &cellState71,
-    .moveLimit = 20,
+    .moveLimit = 18,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {34000, 96000, 109000},
+    .starScoreNum = {42000, 98000, 116000},
 };
 static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71, 71)>::value);
 
@@ -54,10 +54,10 @@ constexpr CellWords cellState72 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel72 = {
     .cellState = &cellState72,
-    .moveLimit = 20,
+    .moveLimit = 15,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {28500, 75500, 78000},
+    .starScoreNum = {15500, 54500, 63500},
     .collect = {{10, 1}},
 };
 static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72, 72)>::value);
@@ -111,7 +111,7 @@ constexpr MapDataLevel MapDataLevel74 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {101000, 225000, 265000},
+    .starScoreNum = {161000, 207000, 208000},
 };
 static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74, 74)>::value);
 
@@ -145,10 +145,10 @@ constexpr MapPortal portalPlace75[] = {
 
 constexpr MapDataLevel MapDataLevel75 = {
     .cellState = &cellState75,
-    .moveLimit = 25,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {28000, 85500, 108000},
+    .starScoreNum = {30500, 79500, 98500},
     .portalNum = 9,
     .portalPlace = portalPlace75,
 };
@@ -173,10 +173,10 @@ constexpr CellWords cellState76 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel76 = {
     .cellState = &cellState76,
-    .moveLimit = 40,
+    .moveLimit = 29,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {37000, 93500, 103000},
+    .starScoreNum = {30500, 72000, 79500},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {2, 2},
@@ -202,10 +202,10 @@ constexpr CellWords cellState77 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel77 = {
     .cellState = &cellState77,
-    .moveLimit = 43,
+    .moveLimit = 25,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {46500, 138000, 178000},
+    .starScoreNum = {30500, 77000, 86500},
     .collect = {{7, 5}, {3, 30}},
 };
 static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77, 77)>::value);
@@ -229,10 +229,10 @@ constexpr CellWords cellState78 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel78 = {
     .cellState = &cellState78,
-    .moveLimit = 36,
+    .moveLimit = 31,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {31000, 83500, 116000},
+    .starScoreNum = {30500, 83500, 98500},
 };
 static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78, 78)>::value);
 
@@ -258,7 +258,7 @@ constexpr MapDataLevel MapDataLevel79 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {38000, 56000, 84000},
+    .starScoreNum = {47500, 55500, 84500},
 };
 static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79, 79)>::value);
 
@@ -281,10 +281,10 @@ constexpr CellWords cellState80 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel80 = {
     .cellState = &cellState80,
-    .moveLimit = 12,
+    .moveLimit = 6,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {59500, 191000, 192000},
+    .starScoreNum = {17500, 48500, 54000},
     .collect = {{9, 2}},
 };
 static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80, 80)>::value);

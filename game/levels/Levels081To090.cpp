@@ -25,10 +25,10 @@ constexpr CellWords cellState81 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel81 = {
     .cellState = &cellState81,
-    .moveLimit = 21,
+    .moveLimit = 17,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {29000, 77500, 86500},
+    .starScoreNum = {21500, 65500, 74000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 0},
@@ -54,10 +54,10 @@ constexpr CellWords cellState82 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel82 = {
     .cellState = &cellState82,
-    .moveLimit = 24,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {57500, 149000, 173000},
+    .starScoreNum = {59500, 135000, 158000},
 };
 static_assert(LevelFollowsRules<82, firstLevelProblem(MapDataLevel82, 82)>::value);
 
@@ -80,10 +80,10 @@ constexpr CellWords cellState83 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel83 = {
     .cellState = &cellState83,
-    .moveLimit = 27,
+    .moveLimit = 23,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {9300, 36500, 59000},
+    .starScoreNum = {6700, 29500, 39000},
     .licoriceMax = 3,
     .licoriceSpawn = 6,
     .collect = {{1, 40}, {2, 40}},
@@ -142,10 +142,10 @@ constexpr CellWords cellState85 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel85 = {
     .cellState = &cellState85,
-    .moveLimit = 35,
+    .moveLimit = 27,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {41000, 119000, 136000},
+    .starScoreNum = {34500, 109000, 123000},
 };
 static_assert(LevelFollowsRules<85, firstLevelProblem(MapDataLevel85, 85)>::value);
 
@@ -179,10 +179,10 @@ constexpr MapPortal portalPlace86[] = {
 
 constexpr MapDataLevel MapDataLevel86 = {
     .cellState = &cellState86,
-    .moveLimit = 29,
+    .moveLimit = 19,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {39500, 119000, 137000},
+    .starScoreNum = {32500, 89000, 99500},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
@@ -240,7 +240,7 @@ constexpr MapDataLevel MapDataLevel88 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {46500, 78500, 85000},
+    .starScoreNum = {61000, 73000, 78000},
 };
 static_assert(LevelFollowsRules<88, firstLevelProblem(MapDataLevel88, 88)>::value);
 
@@ -263,10 +263,10 @@ constexpr CellWords cellState89 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel89 = {
     .cellState = &cellState89,
-    .moveLimit = 30,
+    .moveLimit = 24,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {28000, 66500, 98000},
+    .starScoreNum = {25000, 76500, 89000},
     .collect = {{8, 6}, {7, 4}},
 };
 static_assert(LevelFollowsRules<89, firstLevelProblem(MapDataLevel89, 89)>::value);
@@ -293,10 +293,10 @@ constexpr CellWords cellState90 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel90 = {
     .cellState = &cellState90,
-    .moveLimit = 46,
+    .moveLimit = 33,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {63000, 171000, 190000},
+    .starScoreNum = {68500, 144000, 154000},
 };
 static_assert(LevelFollowsRules<90, firstLevelProblem(MapDataLevel90, 90)>::value);
 

@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel91 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {343000, 349000, 473000},
+    .starScoreNum = {356000, 360000, 421000},
 };
 static_assert(LevelFollowsRules<91, firstLevelProblem(MapDataLevel91, 91)>::value);
 
@@ -51,10 +51,10 @@ constexpr CellWords cellState92 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel92 = {
     .cellState = &cellState92,
-    .moveLimit = 33,
+    .moveLimit = 27,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {35000, 101000, 117000},
+    .starScoreNum = {30000, 80000, 108000},
     .licoriceMax = 3,
     .licoriceSpawn = 8,
     .ingredientSpawnDensity = 8,
@@ -82,10 +82,10 @@ constexpr CellWords cellState93 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel93 = {
     .cellState = &cellState93,
-    .moveLimit = 46,
+    .moveLimit = 17,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {42000, 144000, 153000},
+    .starScoreNum = {13000, 40000, 44500},
     .collect = {{11, 1}},
 };
 static_assert(LevelFollowsRules<93, firstLevelProblem(MapDataLevel93, 93)>::value);
@@ -118,10 +118,10 @@ constexpr MapPortal portalPlace94[] = {
 
 constexpr MapDataLevel MapDataLevel94 = {
     .cellState = &cellState94,
-    .moveLimit = 23,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {45500, 114000, 123000},
+    .starScoreNum = {47500, 113000, 122000},
     .portalNum = 4,
     .portalPlace = portalPlace94,
 };
@@ -149,7 +149,7 @@ constexpr MapDataLevel MapDataLevel95 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {31500, 37000, 45000},
+    .starScoreNum = {45500, 54000, 69000},
 };
 static_assert(LevelFollowsRules<95, firstLevelProblem(MapDataLevel95, 95)>::value);
 
@@ -172,10 +172,10 @@ constexpr CellWords cellState96 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel96 = {
     .cellState = &cellState96,
-    .moveLimit = 20,
+    .moveLimit = 17,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {7000, 44500, 74000},
+    .starScoreNum = {6200, 41000, 59000},
     .collect = {{1, 30}, {6, 30}},
 };
 static_assert(LevelFollowsRules<96, firstLevelProblem(MapDataLevel96, 96)>::value);
@@ -230,10 +230,10 @@ constexpr CellWords cellState98 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel98 = {
     .cellState = &cellState98,
-    .moveLimit = 21,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {61000, 173000, 231000},
+    .starScoreNum = {71000, 176000, 207000},
     .explosionMax = 1,
     .explosionTurns = 15,
 };
@@ -258,10 +258,10 @@ constexpr CellWords cellState99 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel99 = {
     .cellState = &cellState99,
-    .moveLimit = 12,
+    .moveLimit = 9,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {8200, 40500, 53000},
+    .starScoreNum = {12500, 31500, 37000},
     .explosionTurns = 20,
     .collect = {{2, 30}, {4, 30}},
 };
@@ -286,10 +286,10 @@ constexpr CellWords cellState100 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel100 = {
     .cellState = &cellState100,
-    .moveLimit = 27,
+    .moveLimit = 22,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {53500, 124000, 133000},
+    .starScoreNum = {47000, 115000, 134000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},

@@ -54,10 +54,10 @@ constexpr CellWords cellState102 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel102 = {
     .cellState = &cellState102,
-    .moveLimit = 22,
+    .moveLimit = 18,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {41500, 111000, 114000},
+    .starScoreNum = {43500, 99000, 114000},
 };
 static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102, 102)>::value);
 
@@ -83,7 +83,7 @@ constexpr MapDataLevel MapDataLevel103 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {17000, 26500, 36500},
+    .starScoreNum = {22500, 34500, 40000},
 };
 static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103, 103)>::value);
 
@@ -106,10 +106,10 @@ constexpr CellWords cellState104 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel104 = {
     .cellState = &cellState104,
-    .moveLimit = 15,
+    .moveLimit = 12,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {12500, 47500, 63500},
+    .starScoreNum = {9400, 39500, 52500},
     .collect = {{9, 1}, {8, 4}},
 };
 static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104, 104)>::value);
@@ -133,10 +133,10 @@ constexpr CellWords cellState105 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel105 = {
     .cellState = &cellState105,
-    .moveLimit = 30,
+    .moveLimit = 21,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {51500, 135000, 169000},
+    .starScoreNum = {42500, 116000, 140000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -165,10 +165,10 @@ constexpr CellWords cellState106 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel106 = {
     .cellState = &cellState106,
-    .moveLimit = 19,
+    .moveLimit = 17,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {49000, 139000, 154000},
+    .starScoreNum = {52500, 128000, 147000},
     .explosionMax = 2,
     .explosionTurns = 14,
 };
@@ -196,7 +196,7 @@ constexpr MapDataLevel MapDataLevel107 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {70500, 87500, 88000},
+    .starScoreNum = {145000, 151000, 152000},
 };
 static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107, 107)>::value);
 
@@ -219,10 +219,10 @@ constexpr CellWords cellState108 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel108 = {
     .cellState = &cellState108,
-    .moveLimit = 22,
+    .moveLimit = 18,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {5300, 36000, 51000},
+    .starScoreNum = {7700, 25000, 34500},
     .collect = {{3, 35}, {8, 6}},
 };
 static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108, 108)>::value);
@@ -249,10 +249,10 @@ constexpr CellWords cellState109 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel109 = {
     .cellState = &cellState109,
-    .moveLimit = 16,
+    .moveLimit = 15,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {47500, 112000, 129000},
+    .starScoreNum = {40500, 105000, 114000},
 };
 static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109, 109)>::value);
 
@@ -281,10 +281,10 @@ constexpr MapPortal portalPlace110[] = {
 
 constexpr MapDataLevel MapDataLevel110 = {
     .cellState = &cellState110,
-    .moveLimit = 39,
+    .moveLimit = 29,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {63000, 150000, 183000},
+    .starScoreNum = {44500, 117000, 133000},
     .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 3},

@@ -25,10 +25,10 @@ constexpr CellWords cellState111 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel111 = {
     .cellState = &cellState111,
-    .moveLimit = 50,
+    .moveLimit = 35,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {33000, 107000, 136000},
+    .starScoreNum = {25500, 84000, 105000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
     .collect = {{7, 4}},
@@ -54,10 +54,10 @@ constexpr CellWords cellState112 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel112 = {
     .cellState = &cellState112,
-    .moveLimit = 39,
+    .moveLimit = 31,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {70000, 172000, 196000},
+    .starScoreNum = {69500, 159000, 187000},
 };
 static_assert(LevelFollowsRules<112, firstLevelProblem(MapDataLevel112, 112)>::value);
 
@@ -121,7 +121,7 @@ constexpr MapDataLevel MapDataLevel114 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {49000, 65500, 75000},
+    .starScoreNum = {57500, 66000, 84500},
     .portalNum = 9,
     .portalPlace = portalPlace114,
 };
@@ -146,10 +146,10 @@ constexpr CellWords cellState115 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel115 = {
     .cellState = &cellState115,
-    .moveLimit = 27,
+    .moveLimit = 21,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {42000, 119000, 137000},
+    .starScoreNum = {41000, 89500, 97500},
     .explosionMax = 1,
     .explosionTurns = 15,
     .ingredientSpawnDensity = 8,
@@ -177,10 +177,10 @@ constexpr CellWords cellState116 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel116 = {
     .cellState = &cellState116,
-    .moveLimit = 23,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 4,
-    .starScoreNum = {44000, 141000, 206000},
+    .starScoreNum = {29500, 116000, 151000},
     .collect = {{9, 2}, {8, 4}},
 };
 static_assert(LevelFollowsRules<116, firstLevelProblem(MapDataLevel116, 116)>::value);
@@ -207,10 +207,10 @@ constexpr CellWords cellState117 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel117 = {
     .cellState = &cellState117,
-    .moveLimit = 44,
+    .moveLimit = 60,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {38000, 101000, 142000},
+    .starScoreNum = {49000, 169000, 178000},
 };
 static_assert(LevelFollowsRules<117, firstLevelProblem(MapDataLevel117, 117)>::value);
 
@@ -236,7 +236,7 @@ constexpr MapDataLevel MapDataLevel118 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {173000, 202000, 221000},
+    .starScoreNum = {190000, 207000, 233000},
     .explosionMax = 2,
     .explosionSpawn = 6,
     .explosionTurns = 10,
@@ -262,10 +262,10 @@ constexpr CellWords cellState119 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel119 = {
     .cellState = &cellState119,
-    .moveLimit = 27,
+    .moveLimit = 20,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {5300, 40500, 51500},
+    .starScoreNum = {7700, 30500, 36000},
     .collect = {{1, 40}, {2, 40}, {6, 40}},
 };
 static_assert(LevelFollowsRules<119, firstLevelProblem(MapDataLevel119, 119)>::value);
@@ -303,10 +303,10 @@ constexpr MapPortal portalPlace120[] = {
 
 constexpr MapDataLevel MapDataLevel120 = {
     .cellState = &cellState120,
-    .moveLimit = 40,
+    .moveLimit = 38,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {44500, 92500, 111000},
+    .starScoreNum = {42500, 102000, 124000},
     .portalNum = 12,
     .portalPlace = portalPlace120,
 };

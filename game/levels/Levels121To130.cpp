@@ -25,10 +25,10 @@ constexpr CellWords cellState121 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel121 = {
     .cellState = &cellState121,
-    .moveLimit = 41,
+    .moveLimit = 22,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {40000, 116000, 130000},
+    .starScoreNum = {40000, 88000, 102000},
     .licoriceMax = 4,
     .licoriceSpawn = 3,
     .ingredientSpawnDensity = 6,
@@ -59,7 +59,7 @@ constexpr MapDataLevel MapDataLevel122 = {
     .moveLimit = 22,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {31000, 40000, 49000},
+    .starScoreNum = {40500, 45500, 54000},
 };
 static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122, 122)>::value);
 
@@ -82,10 +82,10 @@ constexpr CellWords cellState123 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel123 = {
     .cellState = &cellState123,
-    .moveLimit = 24,
+    .moveLimit = 23,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {18500, 84000, 95500},
+    .starScoreNum = {24500, 84000, 97000},
     .explosionMax = 1,
     .explosionTurns = 15,
     .collect = {{7, 3}, {8, 3}},
@@ -114,10 +114,10 @@ constexpr CellWords cellState124 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel124 = {
     .cellState = &cellState124,
-    .moveLimit = 19,
+    .moveLimit = 15,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {56000, 134000, 144000},
+    .starScoreNum = {54000, 112000, 118000},
 };
 static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124, 124)>::value);
 
@@ -167,10 +167,10 @@ constexpr CellWords cellState126 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel126 = {
     .cellState = &cellState126,
-    .moveLimit = 28,
+    .moveLimit = 20,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 130000, 161000},
+    .starScoreNum = {41500, 99500, 105000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -196,10 +196,10 @@ constexpr CellWords cellState127 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel127 = {
     .cellState = &cellState127,
-    .moveLimit = 28,
+    .moveLimit = 30,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {21000, 82500, 101000},
+    .starScoreNum = {28000, 88500, 92000},
     .collect = {{7, 4}, {2, 30}},
 };
 static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127, 127)>::value);
@@ -226,7 +226,7 @@ constexpr MapDataLevel MapDataLevel128 = {
     .moveLimit = 18,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {103000, 143000, 144000},
+    .starScoreNum = {121000, 132000, 133000},
 };
 static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128, 128)>::value);
 
@@ -257,10 +257,10 @@ constexpr CellWords cellState129 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel129 = {
     .cellState = &cellState129,
-    .moveLimit = 38,
+    .moveLimit = 21,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {38500, 95000, 129000},
+    .starScoreNum = {34000, 73500, 97500},
     .licoriceMax = 4,
     .licoriceSpawn = 6,
 };
@@ -288,7 +288,7 @@ constexpr MapDataLevel MapDataLevel130 = {
     .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {26000, 75500, 98000},
+    .starScoreNum = {22500, 71000, 79500},
     .explosionMax = 2,
     .explosionTurns = 12,
     .collect = {{2, 45}, {4, 45}},

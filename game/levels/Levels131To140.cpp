@@ -25,10 +25,10 @@ constexpr CellWords cellState131 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel131 = {
     .cellState = &cellState131,
-    .moveLimit = 24,
+    .moveLimit = 22,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {48000, 111000, 127000},
+    .starScoreNum = {48500, 109000, 111000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -54,10 +54,10 @@ constexpr CellWords cellState132 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel132 = {
     .cellState = &cellState132,
-    .moveLimit = 37,
+    .moveLimit = 24,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {46500, 124000, 167000},
+    .starScoreNum = {39000, 111000, 125000},
 };
 static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132, 132)>::value);
 
@@ -83,7 +83,7 @@ constexpr MapDataLevel MapDataLevel133 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {70000, 89000, 118000},
+    .starScoreNum = {62000, 95000, 106000},
 };
 static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133, 133)>::value);
 
@@ -106,10 +106,10 @@ constexpr CellWords cellState134 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel134 = {
     .cellState = &cellState134,
-    .moveLimit = 18,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {10500, 46000, 70500},
+    .starScoreNum = {12500, 28500, 41000},
     .collect = {{8, 8}},
 };
 static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134, 134)>::value);
@@ -174,10 +174,10 @@ constexpr MapPortal portalPlace136[] = {
 
 constexpr MapDataLevel MapDataLevel136 = {
     .cellState = &cellState136,
-    .moveLimit = 34,
+    .moveLimit = 22,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {64000, 153000, 190000},
+    .starScoreNum = {61500, 142000, 153000},
     .portalNum = 9,
     .portalPlace = portalPlace136,
 };
@@ -202,10 +202,10 @@ constexpr CellWords cellState137 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel137 = {
     .cellState = &cellState137,
-    .moveLimit = 42,
+    .moveLimit = 28,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {36000, 113000, 132000},
+    .starScoreNum = {35000, 77500, 86000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
     .numIngredient = {3, 2},
@@ -234,7 +234,7 @@ constexpr MapDataLevel MapDataLevel138 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {196000, 196500, 212000},
+    .starScoreNum = {195000, 213000, 274000},
 };
 static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138, 138)>::value);
 
@@ -257,10 +257,10 @@ constexpr CellWords cellState139 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel139 = {
     .cellState = &cellState139,
-    .moveLimit = 29,
+    .moveLimit = 22,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {42000, 101000, 122000},
+    .starScoreNum = {26000, 62500, 72500},
     .explosionMax = 1,
     .explosionTurns = 15,
     .collect = {{9, 2}},
@@ -294,10 +294,10 @@ constexpr CellWords cellState140 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel140 = {
     .cellState = &cellState140,
-    .moveLimit = 54,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {66000, 157000, 216000},
+    .starScoreNum = {63500, 169000, 186000},
 };
 static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140, 140)>::value);
 

@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel141 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {16000, 20000, 25500},
+    .starScoreNum = {16000, 18000, 20500},
     .licoriceMax = 4,
     .licoriceSpawn = 4,
 };
@@ -53,10 +53,10 @@ constexpr CellWords cellState142 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel142 = {
     .cellState = &cellState142,
-    .moveLimit = 34,
+    .moveLimit = 29,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {60000, 137000, 148000},
+    .starScoreNum = {59000, 127000, 148000},
 };
 static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142, 142)>::value);
 
@@ -79,10 +79,10 @@ constexpr CellWords cellState143 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel143 = {
     .cellState = &cellState143,
-    .moveLimit = 53,
+    .moveLimit = 38,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {45000, 122000, 140000},
+    .starScoreNum = {46500, 106000, 119000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -108,10 +108,10 @@ constexpr CellWords cellState144 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel144 = {
     .cellState = &cellState144,
-    .moveLimit = 54,
+    .moveLimit = 56,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {24000, 63000, 81000},
+    .starScoreNum = {29500, 60000, 91500},
     .collect = {{7, 5}},
 };
 static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144, 144)>::value);
@@ -173,10 +173,10 @@ constexpr CellWords cellState146 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel146 = {
     .cellState = &cellState146,
-    .moveLimit = 42,
+    .moveLimit = 30,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {48000, 111000, 197000},
+    .starScoreNum = {45500, 116000, 126000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
 };
@@ -207,10 +207,10 @@ constexpr MapPortal portalPlace147[] = {
 
 constexpr MapDataLevel MapDataLevel147 = {
     .cellState = &cellState147,
-    .moveLimit = 58,
+    .moveLimit = 37,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {51000, 132000, 170000},
+    .starScoreNum = {31500, 91500, 107000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
@@ -238,10 +238,10 @@ constexpr CellWords cellState148 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel148 = {
     .cellState = &cellState148,
-    .moveLimit = 31,
+    .moveLimit = 25,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {14000, 50500, 61500},
+    .starScoreNum = {10500, 40000, 51000},
     .explosionMax = 1,
     .explosionTurns = 18,
     .collect = {{1, 30}, {2, 30}, {6, 30}},
@@ -270,7 +270,7 @@ constexpr MapDataLevel MapDataLevel149 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {30000, 38000, 46000},
+    .starScoreNum = {35000, 40000, 45500},
 };
 static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149, 149)>::value);
 
@@ -296,10 +296,10 @@ constexpr CellWords cellState150 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel150 = {
     .cellState = &cellState150,
-    .moveLimit = 51,
+    .moveLimit = 30,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {44000, 105000, 168000},
+    .starScoreNum = {44000, 92500, 124000},
 };
 static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150, 150)>::value);
 

@@ -25,10 +25,10 @@ constexpr CellWords cellState151 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel151 = {
     .cellState = &cellState151,
-    .moveLimit = 30,
+    .moveLimit = 32,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {25500, 67000, 86500},
+    .starScoreNum = {33000, 80500, 111000},
     .collect = {{8, 6}, {7, 6}},
 };
 static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151, 151)>::value);
@@ -52,10 +52,10 @@ constexpr CellWords cellState152 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel152 = {
     .cellState = &cellState152,
-    .moveLimit = 37,
+    .moveLimit = 30,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {48000, 120000, 142000},
+    .starScoreNum = {44500, 101000, 116000},
     .licoriceMax = 3,
     .licoriceSpawn = 4,
     .ingredientSpawnDensity = 6,
@@ -113,10 +113,10 @@ constexpr CellWords cellState154 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel154 = {
     .cellState = &cellState154,
-    .moveLimit = 34,
+    .moveLimit = 27,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {68500, 158000, 177000},
+    .starScoreNum = {63500, 148000, 176000},
 };
 static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154, 154)>::value);
 
@@ -156,7 +156,7 @@ constexpr MapDataLevel MapDataLevel155 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {30500, 34500, 41500},
+    .starScoreNum = {45000, 57000, 62000},
     .portalNum = 12,
     .portalPlace = portalPlace155,
 };
@@ -181,10 +181,10 @@ constexpr CellWords cellState156 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel156 = {
     .cellState = &cellState156,
-    .moveLimit = 31,
+    .moveLimit = 17,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {19000, 70000, 102000},
+    .starScoreNum = {12000, 42500, 52500},
     .collect = {{9, 3}},
 };
 static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156, 156)>::value);
@@ -208,10 +208,10 @@ constexpr CellWords cellState157 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel157 = {
     .cellState = &cellState157,
-    .moveLimit = 44,
+    .moveLimit = 43,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {42000, 106000, 146000},
+    .starScoreNum = {43000, 110000, 120000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -237,10 +237,10 @@ constexpr CellWords cellState158 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel158 = {
     .cellState = &cellState158,
-    .moveLimit = 20,
+    .moveLimit = 17,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {111000, 230000, 250000},
+    .starScoreNum = {107000, 236000, 253000},
     .explosionMax = 2,
     .explosionSpawn = 8,
     .explosionTurns = 12,
@@ -266,10 +266,10 @@ constexpr CellWords cellState159 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel159 = {
     .cellState = &cellState159,
-    .moveLimit = 25,
+    .moveLimit = 21,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {13500, 39500, 55500},
+    .starScoreNum = {11500, 27000, 41000},
     .licoriceMax = 5,
     .licoriceSpawn = 3,
     .collect = {{1, 45}, {2, 45}, {6, 45}},
@@ -298,7 +298,7 @@ constexpr MapDataLevel MapDataLevel160 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {24500, 33500, 48500},
+    .starScoreNum = {36500, 40500, 54500},
 };
 static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160, 160)>::value);
 

@@ -55,10 +55,10 @@ constexpr CellWords cellState162 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel162 = {
     .cellState = &cellState162,
-    .moveLimit = 47,
+    .moveLimit = 33,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {43000, 121000, 155000},
+    .starScoreNum = {38500, 92000, 115000},
 };
 static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162, 162)>::value);
 
@@ -81,10 +81,10 @@ constexpr CellWords cellState163 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel163 = {
     .cellState = &cellState163,
-    .moveLimit = 42,
+    .moveLimit = 36,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {65500, 162000, 167000},
+    .starScoreNum = {58500, 130000, 145000},
     .explosionMax = 1,
     .explosionTurns = 12,
     .ingredientSpawnDensity = 6,
@@ -112,10 +112,10 @@ constexpr CellWords cellState164 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel164 = {
     .cellState = &cellState164,
-    .moveLimit = 32,
+    .moveLimit = 34,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {7000, 76000, 93000},
+    .starScoreNum = {10000, 63500, 86500},
     .collect = {{10, 1}, {8, 5}},
 };
 static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164, 164)>::value);
@@ -144,10 +144,10 @@ constexpr CellWords cellState165 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel165 = {
     .cellState = &cellState165,
-    .moveLimit = 47,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {43500, 125000, 155000},
+    .starScoreNum = {40000, 107000, 112000},
 };
 static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165, 165)>::value);
 
@@ -173,7 +173,7 @@ constexpr MapDataLevel MapDataLevel166 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {96500, 135000, 202000},
+    .starScoreNum = {106000, 118000, 130000},
     .explosionMax = 1,
     .explosionTurns = 12,
 };
@@ -198,10 +198,10 @@ constexpr CellWords cellState167 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel167 = {
     .cellState = &cellState167,
-    .moveLimit = 30,
+    .moveLimit = 28,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {40500, 97000, 110000},
+    .starScoreNum = {40000, 93500, 98000},
     .licoriceMax = 4,
     .licoriceSpawn = 5,
     .ingredientSpawnDensity = 6,
@@ -229,10 +229,10 @@ constexpr CellWords cellState168 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel168 = {
     .cellState = &cellState168,
-    .moveLimit = 40,
+    .moveLimit = 31,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {20000, 52500, 72500},
+    .starScoreNum = {14000, 33000, 55000},
     .collect = {{7, 3}, {8, 4}, {9, 1}},
 };
 static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168, 168)>::value);
@@ -296,10 +296,10 @@ constexpr MapPortal portalPlace170[] = {
 
 constexpr MapDataLevel MapDataLevel170 = {
     .cellState = &cellState170,
-    .moveLimit = 57,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {55500, 138000, 193000},
+    .starScoreNum = {52500, 174000, 183000},
     .portalNum = 9,
     .portalPlace = portalPlace170,
 };

@@ -28,7 +28,7 @@ constexpr MapDataLevel MapDataLevel171 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {19000, 21500, 29000},
+    .starScoreNum = {23500, 28000, 35000},
 };
 static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171, 171)>::value);
 
@@ -51,10 +51,10 @@ constexpr CellWords cellState172 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel172 = {
     .cellState = &cellState172,
-    .moveLimit = 54,
+    .moveLimit = 22,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {48000, 162000, 180000},
+    .starScoreNum = {29500, 73500, 91000},
     .explosionMax = 1,
     .explosionTurns = 16,
     .collect = {{10, 2}},
@@ -80,10 +80,10 @@ constexpr CellWords cellState173 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel173 = {
     .cellState = &cellState173,
-    .moveLimit = 48,
+    .moveLimit = 35,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {56000, 127000, 144000},
+    .starScoreNum = {46500, 106000, 136000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {3, 3},
@@ -114,10 +114,10 @@ constexpr CellWords cellState174 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel174 = {
     .cellState = &cellState174,
-    .moveLimit = 46,
+    .moveLimit = 35,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {87500, 183000, 215000},
+    .starScoreNum = {97500, 209000, 217000},
 };
 static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174, 174)>::value);
 
@@ -140,10 +140,10 @@ constexpr CellWords cellState175 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel175 = {
     .cellState = &cellState175,
-    .moveLimit = 34,
+    .moveLimit = 32,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {8900, 22000, 29500},
+    .starScoreNum = {7000, 19000, 25500},
     .collect = {{1, 40}, {2, 40}},
 };
 static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175, 175)>::value);
@@ -170,7 +170,7 @@ constexpr MapDataLevel MapDataLevel176 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {34500, 39000, 51000},
+    .starScoreNum = {46000, 57000, 79000},
     .explosionMax = 1,
     .explosionTurns = 10,
 };
@@ -195,10 +195,10 @@ constexpr CellWords cellState177 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel177 = {
     .cellState = &cellState177,
-    .moveLimit = 45,
+    .moveLimit = 35,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {41500, 107000, 134000},
+    .starScoreNum = {41500, 99500, 110000},
     .licoriceMax = 3,
     .licoriceSpawn = 5,
     .ingredientSpawnDensity = 6,
@@ -231,10 +231,10 @@ constexpr CellWords cellState178 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel178 = {
     .cellState = &cellState178,
-    .moveLimit = 53,
+    .moveLimit = 37,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {49500, 104000, 156000},
+    .starScoreNum = {50000, 102000, 123000},
 };
 static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178, 178)>::value);
 
@@ -284,10 +284,10 @@ constexpr CellWords cellState180 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel180 = {
     .cellState = &cellState180,
-    .moveLimit = 32,
+    .moveLimit = 33,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {8500, 19500, 84500},
+    .starScoreNum = {13000, 48500, 55000},
     .collect = {{9, 2}, {8, 5}},
 };
 static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180, 180)>::value);

@@ -25,10 +25,10 @@ constexpr CellWords cellState181 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel181 = {
     .cellState = &cellState181,
-    .moveLimit = 38,
+    .moveLimit = 35,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {87000, 194000, 208000},
+    .starScoreNum = {89000, 199000, 240000},
     .explosionMax = 1,
     .explosionTurns = 16,
 };
@@ -59,10 +59,10 @@ constexpr MapPortal portalPlace182[] = {
 
 constexpr MapDataLevel MapDataLevel182 = {
     .cellState = &cellState182,
-    .moveLimit = 50,
+    .moveLimit = 31,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {36500, 121000, 148000},
+    .starScoreNum = {34000, 88500, 103000},
     .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
@@ -93,7 +93,7 @@ constexpr MapDataLevel MapDataLevel183 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {19500, 25000, 47500},
+    .starScoreNum = {29000, 33500, 39500},
 };
 static_assert(LevelFollowsRules<183, firstLevelProblem(MapDataLevel183, 183)>::value);
 
@@ -116,10 +116,10 @@ constexpr CellWords cellState184 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel184 = {
     .cellState = &cellState184,
-    .moveLimit = 60,
+    .moveLimit = 47,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {30000, 77500, 137000},
+    .starScoreNum = {33000, 72500, 75000},
     .collect = {{7, 4}, {8, 4}, {9, 1}},
 };
 static_assert(LevelFollowsRules<184, firstLevelProblem(MapDataLevel184, 184)>::value);
@@ -160,10 +160,10 @@ constexpr CellWords cellState185 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel185 = {
     .cellState = &cellState185,
-    .moveLimit = 54,
+    .moveLimit = 42,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {60000, 169000, 193000},
+    .starScoreNum = {61000, 130000, 150000},
     .licoriceMax = 4,
     .licoriceSpawn = 5,
 };
