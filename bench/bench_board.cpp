@@ -224,10 +224,11 @@ void BM_AutoplayFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFrames)->Unit(benchmark::kMicrosecond);
 
-// The level bot's decision on the full board at rest: reading the board and weighing every
-// swap it offers.
+// The level bot's decision on a board at rest: reading the board and weighing every swap it
+// offers. Level 5 is the full board of six colours; level 7 has four colours, so many more
+// swaps to weigh.
 void BM_LevelBotDecision(benchmark::State& state) {
-    PlayScene scene;
+    PlayScene scene(static_cast<int>(state.range(0)));
     std::string why;
     if (!scene.start(why)) {
         state.SkipWithError(why.c_str());
@@ -238,7 +239,7 @@ void BM_LevelBotDecision(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bot.choose(CandyLevelBot::readBoard(board)));
     state.counters["swaps"] = static_cast<double>(SwapOutlook::legalSwaps(CandyLevelBot::readBoard(board).pieces).size());
 }
-BENCHMARK(BM_LevelBotDecision)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelBotDecision)->Arg(kLevel)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 // Whole levels played by the level bot from the first move to the result dialog, in
 // one process (no start-up of the program): levels per second on one core.

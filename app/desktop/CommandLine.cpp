@@ -75,6 +75,10 @@ const OptionEntry kOptions[] = {
          o.level = static_cast<int>(level);
          return true;
      }},
+    {"--level-file", "FILE", "go straight into the level written in FILE (docs/level-file.md)",
+     [](CommandLineOptions& o, std::string_view v, std::string& e) {
+         return readText("--level-file", v, o.levelFile, e);
+     }},
     {"--dump-level", "N", "print level N's record as stored in the level table and exit",
      [](CommandLineOptions& o, std::string_view v, std::string& e) {
          long level = 0;
@@ -82,7 +86,12 @@ const OptionEntry kOptions[] = {
          o.dumpLevel = static_cast<int>(level);
          return true;
      }},
-    {"--autoplay", "", "play the --level level (or the first level an --input script starts) by itself; headless: stop when it ends, print the result",
+    {"--text", "", "with --dump-level: print the level as a level file that --level-file reads",
+     [](CommandLineOptions& o, std::string_view, std::string&) {
+         o.dumpText = true;
+         return true;
+     }},
+    {"--autoplay", "", "play the --level or --level-file level (or the first level an --input script starts) by itself; headless: stop when it ends, print the result",
      [](CommandLineOptions& o, std::string_view, std::string&) {
          o.autoplay = true;
          return true;
@@ -124,11 +133,12 @@ std::string validate(const CommandLineOptions& o) {
     if (!o.screenshotPath.empty() && o.frames == 0 && o.screenshotFrame == 0) {
         return "--screenshot needs --frames N or --screenshot-frame N to know which frame to save";
     }
-    if (o.bot && o.level == 0 && o.inputPath.empty()) {
-        return "--bot needs --level N, or an --input script that starts a level, to know which level to play";
-    }
-    if (o.autoplay && o.level == 0 && o.inputPath.empty()) {
-        return "--autoplay needs --level N, or an --input script that starts a level, to know which level to play";
+    if (o.level != 0 && !o.levelFile.empty()) return "--level and --level-file cannot be used together";
+    if (o.dumpText && o.dumpLevel == 0) return "--text needs --dump-level N";
+    if (o.autoplay && o.level == 0 && o.levelFile.empty() && o.inputPath.empty()) {
+        return std::string(o.bot ? "--bot" : "--autoplay") +
+               " needs --level N, --level-file FILE, or an --input script that starts a level, to know "
+               "which level to play";
     }
     if (o.checkBoard && !o.autoplay) return "--check-board needs --autoplay";
     const std::string player = o.bot ? "--bot" : "--autoplay";
@@ -222,7 +232,7 @@ std::string CommandLine::usage(const std::string& program) {
     }
     line("--help", "show this text and exit");
     text += "\nAn unknown option, a bad value or a bad line of an --input script prints one message and exits\n"
-            "with status 2.\n"
+            "with status 2; so does a level file that breaks its notation or a level rule, with one line per fault.\n"
             "Environment: SUGARLOOM_RESOURCES overrides the resource folder; SUGARLOOM_DATA_DIR the data folder.\n";
     return text;
 }

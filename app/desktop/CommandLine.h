@@ -20,8 +20,12 @@ struct CommandLineOptions {
     std::string dataDir;
     // 0: the normal start; 1..185 goes straight into that level.
     int level = 0;
+    // Empty: no level file. Otherwise the level file (docs/level-file.md) to go straight into.
+    std::string levelFile;
     // 0: play; 1..185 prints that level's record and exits.
     int dumpLevel = 0;
+    // With dumpLevel: print the record as a level file instead of its words.
+    bool dumpText = false;
     // The game makes the moves itself (needs a level); headless, the run ends with the level
     // and prints one result line.
     bool autoplay = false;

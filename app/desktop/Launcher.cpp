@@ -1,12 +1,15 @@
 #include "Launcher.h"
 
 #include "Frame/GameSeed.h"
+#include "LevelFile.h"
 #include "RunSession.h"
 #include "audio/AudioEngine.h"
+#include "core/Assert.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "input/KeyboardDispatcher.h"
+#include "levels/LevelData.h"
 #include "input/TouchDispatcher.h"
 #include "platform/DataFolderLock.h"
 #include "platform/HostSystem.h"
@@ -45,7 +48,28 @@ int usageError(const std::string& message) {
 
 } // namespace
 
-int Launcher::run(const CommandLineOptions& options) {
+int Launcher::run(const CommandLineOptions& commandLine) {
+    // A level file is played from its slot of the level table as if --level had named that slot.
+    CommandLineOptions options = commandLine;
+    std::optional<OwnedLevel> fileLevel;
+    if (!options.levelFile.empty()) {
+        std::vector<std::string> errors;
+        fileLevel = LevelFile::load(options.levelFile, errors);
+        if (!fileLevel) {
+            for (const std::string& line : errors) std::fprintf(stderr, "sugarloom: %s\n", line.c_str());
+            return CommandLine::kUsageErrorStatus;
+        }
+        // The rules have passed, and they include every check the slot makes.
+        const bool placed = LevelTable::setTestLevel(LevelTable::kLevelFileSlot, fileLevel->record());
+        LOOM_ASSERT(placed, "a level that follows the level rules is safe to load");
+        options.level = LevelTable::kLevelFileSlot;
+    }
+    const int status = runWith(options);
+    if (fileLevel) LevelTable::clearTestLevel(LevelTable::kLevelFileSlot);
+    return status;
+}
+
+int Launcher::runWith(const CommandLineOptions& options) {
     LaunchOptions launch = launchOptionsFor(options);
     std::optional<loom::InputScript> script;
     if (int status = readScript(options, script, launch); status != 0) return status;
@@ -67,6 +91,9 @@ int Launcher::run(const CommandLineOptions& options) {
         recorder.emplace(recordFile);
         recorder->writeComment("Sugarloom input recording; replay it with --input " + options.recordPath);
         recorder->writeSeed(launch.seed);
+        if (!options.levelFile.empty()) {
+            recorder->writeComment("played from the level file " + options.levelFile + ": replay it with --level-file");
+        }
         if (launch.level != 0) recorder->writeLevel(launch.level);
     }
 
@@ -98,13 +125,15 @@ int Launcher::readScript(const CommandLineOptions& options, std::optional<loom::
         launch.seed = *seed;
     }
     if (const std::optional<int>& level = script->level()) {
-        if (*level > CommandLine::kLevelCount) {
+        if (*level > CommandLine::kLevelCount && *level != options.level) {
             return usageError(where(script->levelLine()) + "there is no level " + std::to_string(*level) + " (1.." +
                               std::to_string(CommandLine::kLevelCount) + ")");
         }
         if (options.level != 0 && options.level != *level) {
+            const std::string asked = options.levelFile.empty() ? "--level " + std::to_string(options.level)
+                                                                : "the slot of --level-file, " + std::to_string(options.level);
             return usageError(where(script->levelLine()) + "the script's level " + std::to_string(*level) +
-                              " differs from --level " + std::to_string(options.level));
+                              " differs from " + asked);
         }
         launch.level = *level;
     }

@@ -18,9 +18,12 @@ public:
     // The program's exit status: 0 when the run did what was asked, 1 when something failed
     // (another copy of the game holds the data folder, no window, the game did not start, a requested picture was not written, a script's
     // check failed), 2 for a bad input script (nothing has run then).
+    // 2 also for a level file that cannot be read or breaks a level rule (one line per fault).
     static int run(const CommandLineOptions& options);
 
 private:
+    // The run once a level file, if any, stands in its slot (options.level names it).
+    static int runWith(const CommandLineOptions& options);
     // Reads the input script and takes its seed and level into `launch`; 0, or the status
     // to exit with after the message.
     static int readScript(const CommandLineOptions& options, std::optional<loom::InputScript>& script,

@@ -1,7 +1,9 @@
 // The desktop program: reads the command line, then hands over to the launcher.
 #include "CommandLine.h"
 #include "Launcher.h"
+#include "levels/LevelData.h"
 #include "levels/LevelDump.h"
+#include "levels/LevelText.h"
 
 #include <cstdio>
 
@@ -18,7 +20,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.dumpLevel != 0) {
         std::string dump;
-        if (!formatLevelDump(parsed.options.dumpLevel, dump)) {
+        const MapDataLevel* record = LevelData[parsed.options.dumpLevel];
+        if (parsed.options.dumpText && record) {
+            dump = formatLevelText(*record, parsed.options.dumpLevel);
+        } else if (parsed.options.dumpText || !formatLevelDump(parsed.options.dumpLevel, dump)) {
             std::fprintf(stderr, "sugarloom: level %d is not in the level table\n", parsed.options.dumpLevel);
             return CommandLine::kUsageErrorStatus;
         }

@@ -43,6 +43,16 @@ public:
 
     // False for backends that draw nothing (headless without a picture).
     virtual bool drawsPixels() const = 0;
+
+    // A backend whose last picture is still there when the next frame begins (it draws into
+    // memory that the window shows) can redraw part of it: a frame begun with
+    // beginPartialFrame clears, draws and presents only `damage` (design units), and the rest
+    // of the last picture stays as it was.
+    virtual bool keepsPicture() const { return false; }
+    virtual void beginPartialFrame(const Rect& damage, Color4B clear) {
+        (void)damage;
+        beginFrame(clear);
+    }
 };
 
 } // namespace loom

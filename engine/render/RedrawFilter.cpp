@@ -2,6 +2,7 @@
 
 #include "render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace loom {
@@ -30,6 +31,26 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
+// A moved picture's edge pixels are smoothed into its neighbours: the part redrawn reaches a
+// little past the calls' vertices.
+constexpr float kDamageMargin = 2.0f;
+
+template <typename T>
+bool sameRange(const std::vector<T>& a, const std::vector<T>& b, int first, int count) {
+    return count <= 0 || std::memcmp(a.data() + first, b.data() + first, static_cast<size_t>(count) * sizeof(T)) == 0;
+}
+
+// Grows [x0, x1] x [y0, y1] over the vertices.
+void growOver(const std::vector<Vertex>& vertices, int first, int count, float& x0, float& y0, float& x1, float& y1) {
+    for (int i = first; i < first + count; ++i) {
+        const Vec2 p = vertices[static_cast<size_t>(i)].pos;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+}
+
 } // namespace
 
 RedrawFilter::~RedrawFilter() {
@@ -42,6 +63,37 @@ void RedrawFilter::Record::clearAll() {
     ops.clear();
     vertices.clear();
     indices.clear();
+}
+
+std::optional<Rect> RedrawFilter::damageBetween(const Record& shown, const Record& current) {
+    if (!(shown.clear == current.clear) || shown.ops.size() != current.ops.size() ||
+        shown.vertices.size() != current.vertices.size() || shown.indices.size() != current.indices.size())
+        return std::nullopt;
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool any = false;
+    for (size_t i = 0; i < current.ops.size(); ++i) {
+        const Op& was = shown.ops[i];
+        const Op& now = current.ops[i];
+        if (was.kind != now.kind || was.blend != now.blend || was.textureId != now.textureId ||
+            was.firstVertex != now.firstVertex || was.vertexCount != now.vertexCount ||
+            was.firstIndex != now.firstIndex || was.indexCount != now.indexCount || was.indexed != now.indexed ||
+            !(was.clip == now.clip))
+            return std::nullopt;
+        if (now.kind != OpKind::Draw) continue;
+        if (was.textureVersion == now.textureVersion &&
+            sameRange(shown.vertices, current.vertices, now.firstVertex, now.vertexCount) &&
+            sameRange(shown.indices, current.indices, now.firstIndex, now.indexCount))
+            continue;
+        if (!any) {
+            x0 = x1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.x : 0;
+            y0 = y1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.y : 0;
+            any = true;
+        }
+        growOver(shown.vertices, was.firstVertex, was.vertexCount, x0, y0, x1, y1);
+        growOver(current.vertices, now.firstVertex, now.vertexCount, x0, y0, x1, y1);
+    }
+    if (!any) return std::nullopt;
+    return Rect(x0 - kDamageMargin, y0 - kDamageMargin, x1 - x0 + 2 * kDamageMargin, y1 - y0 + 2 * kDamageMargin);
 }
 
 bool RedrawFilter::Op::sameAs(const Op& o) const {
@@ -96,9 +148,12 @@ void RedrawFilter::endFrame() {
         _held.clear();
         return;
     }
-    replay(_current);
+    std::optional<Rect> damage;
+    if (!_redraw && _shownValid && _inner.keepsPicture()) damage = damageBetween(_shown, _current);
+    replay(_current, damage);
     _inner.endFrame();
     ++_drawn;
+    if (damage) ++_drawnInPart;
     _redraw = false;
     std::swap(_current, _shown);
     _shownValid = true;
@@ -169,8 +224,11 @@ void RedrawFilter::startDrawingThrough() {
     _current.clearAll();
 }
 
-void RedrawFilter::replay(const Record& record) {
-    _inner.beginFrame(record.clear);
+void RedrawFilter::replay(const Record& record, const std::optional<Rect>& damage) {
+    if (damage)
+        _inner.beginPartialFrame(*damage, record.clear);
+    else
+        _inner.beginFrame(record.clear);
     for (const Op& op : record.ops) {
         switch (op.kind) {
         case OpKind::Push: _inner.pushClipRect(op.clip); break;

@@ -9,11 +9,16 @@
 // a label's new text; new pixels in a texture) and a picture at rest costs the visit only.
 // Drawing into a render target cannot wait for the frame's end: a frame that does so is drawn
 // straight through from there on (as are calls outside a frame). While hidden, nothing is drawn.
+// When a frame makes the same calls as the one on show and only some of them moved or changed
+// their pixels, and the renderer keeps its picture between frames, only the part of the picture
+// those calls cover, before and after, is drawn again (a hint wiggling two candies redraws two
+// cells, not the screen).
 #include "core/RefPtr.h"
 #include "core/Renderer.h"
 #include "render/Texture.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +39,8 @@ public:
     // Frames drawn into the renderer, and frames left out because nothing changed (or hidden).
     unsigned long framesDrawn() const { return _drawn; }
     unsigned long framesSkipped() const { return _skipped; }
+    // Of the frames drawn, those that redrew only part of the picture.
+    unsigned long framesDrawnInPart() const { return _drawnInPart; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -76,7 +83,12 @@ private:
     uint64_t textureId(Texture* texture);
     // Plays the record into the renderer (the frame begun) and draws the rest of the frame straight.
     void startDrawingThrough();
-    void replay(const Record& record);
+    // The frame's picture from the one on show: the frame begun in full or in part.
+    void replay(const Record& record, const std::optional<Rect>& damage = std::nullopt);
+    // What changes between two records that make the same calls under the same clips: the
+    // bounds of every call whose vertices, indices or pixels differ, before and after. Nothing
+    // when the calls themselves differ.
+    static std::optional<Rect> damageBetween(const Record& shown, const Record& current);
 
     Renderer& _inner;
     bool _inFrame = false;
@@ -90,7 +102,7 @@ private:
     std::vector<RefPtr<Texture>> _held;
     std::unordered_set<Texture*> _marked;
     uint64_t _nextTextureId = 1;
-    unsigned long _drawn = 0, _skipped = 0;
+    unsigned long _drawn = 0, _skipped = 0, _drawnInPart = 0;
 };
 
 } // namespace loom

@@ -39,6 +39,7 @@
 // raw string literal; inside a row every character is a cell.
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "levels/LevelData.h"
@@ -101,7 +102,9 @@ constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace board_text_detail
 
 // Converts a text board; on a fault the result names it and where it is (cells are then all 0).
-constexpr BoardTextResult parseBoardText(std::string_view text, std::initializer_list<CellExtra> extras = {}) {
+// The span form serves a board read at run time (a level file), whose extras are not known to
+// the compiler.
+constexpr BoardTextResult parseBoardText(std::string_view text, std::span<const CellExtra> extras) {
     using board_text_detail::isBlank;
     BoardTextResult result;
     CellWords cells{};
@@ -154,6 +157,10 @@ constexpr BoardTextResult parseBoardText(std::string_view text, std::initializer
     }
     result.cells = cells;
     return result;
+}
+
+constexpr BoardTextResult parseBoardText(std::string_view text, std::initializer_list<CellExtra> extras = {}) {
+    return parseBoardText(text, std::span<const CellExtra>(extras.begin(), extras.size()));
 }
 
 // Named after the fault so that a broken board in a level file stops the build with a telling message

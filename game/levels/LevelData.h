@@ -139,12 +139,16 @@ constexpr std::array<int32_t, kLevelRecordWords> recordWords(const MapDataLevel&
 
 // The level table. `LevelData[n]` is the record of level n: slot 0 is null, slots 1..185 hold the
 // shipped levels and slots 186..245 are null in the shipped game. A test may point one of the spare
-// slots at a record of its own to play a hand-made board; shipped slots cannot be changed.
+// slots at a record of its own to play a hand-made board, and a level file (--level-file) is played
+// from the first of them; shipped slots cannot be changed. The profile keeps scores of the stage
+// map's levels only, so nothing played from a spare slot is ever saved.
 class LevelTable {
 public:
     static constexpr int kSlots = 246;
     static constexpr int kLevelCount = 185;
     static constexpr int kFirstTestSlot = kLevelCount + 1;
+    // Where a level read from a file is played.
+    static constexpr int kLevelFileSlot = kFirstTestSlot;
 
     // The record in a slot; null for an empty slot or a slot outside 0..245.
     const MapDataLevel* operator[](int slot) const;

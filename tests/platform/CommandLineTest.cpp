@@ -71,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"firstLevel", {"--level", "1"}, with([](auto& o) { o.level = 1; })},
         GoodCase{"lastLevel", {"--level", "185"}, with([](auto& o) { o.level = 185; })},
         GoodCase{"dumpLevel", {"--dump-level", "84"}, with([](auto& o) { o.dumpLevel = 84; })},
+        GoodCase{"dumpLevelAsText", {"--text", "--dump-level", "84"}, with([](auto& o) {
+                     o.dumpLevel = 84;
+                     o.dumpText = true;
+                 })},
+        GoodCase{"autoplayOfALevelFile", {"--autoplay", "--level-file", "mine.txt"}, with([](auto& o) {
+                     o.autoplay = true;
+                     o.levelFile = "mine.txt";
+                 })},
         GoodCase{"autoplayOfALevel", {"--autoplay", "--level", "7"}, with([](auto& o) {
                      o.autoplay = true;
                      o.level = 7;
@@ -177,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"autoplayWithValue", {"--autoplay=1", "--level", "3"}, "--autoplay takes no value"},
                     BadCase{"autoplayOfADump", {"--autoplay", "--level", "3", "--dump-level", "3"},
                             "cannot be used together"},
+                    BadCase{"levelAndLevelFile", {"--level", "3", "--level-file", "mine.txt"}, "cannot be used together"},
+                    BadCase{"emptyLevelFile", {"--level-file="}, "non-empty"},
+                    BadCase{"textWithoutDump", {"--text"}, "--text needs --dump-level"},
                     BadCase{"emptyInput", {"--input="}, "non-empty"},
                     BadCase{"recordedAutoplay", {"--autoplay", "--level", "3", "--record", "r.txt"},
                             "--record cannot be used with --autoplay"},
@@ -199,7 +210,7 @@ TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     std::string text = CommandLine::usage("sugarloom");
     EXPECT_TRUE(text.starts_with("Usage: sugarloom"));
     for (const char* entry : {"--headless", "--frames N", "--screenshot FILE", "--screenshot-frame N", "--seed S",
-                              "--data-dir DIR", "--level N", "--dump-level N", "--autoplay", "--bot", "--check-board", "--input FILE",
+                              "--data-dir DIR", "--level N", "--level-file FILE", "--dump-level N", "--text", "--autoplay", "--bot", "--check-board", "--input FILE",
                               "--record FILE", "--print-state", "--help"}) {
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     }

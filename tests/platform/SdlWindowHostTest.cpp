@@ -399,4 +399,47 @@ TEST_F(SdlWindowHostTest, AWindowAtRestDrawsOnlyWhenSomethingComes) {
     EXPECT_EQ(drawnOver(3), 1u) << "shown again";
 }
 
+// A square moving over a still picture redraws only around itself: a patch painted straight into
+// the window elsewhere stays until a whole frame is drawn again.
+TEST_F(SdlWindowHostTest, AMovingSquareRedrawsOnlyAroundItself) {
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 720, 1280));
+    auto* square = LayerColor::create(Color4B(0, 0, 255, 255), 60, 60);
+    square->setPosition(120, 120);
+    scene->addChild(square);
+    RedrawFilter* filter = host.redrawFilter();
+    ASSERT_NE(filter, nullptr);
+    auto runFrames = [&](long frames) {
+        RunPlan plan;
+        plan.frames = frames;
+        plan.fixedFrameTime = 1.0f / 60;
+        host.run(plan);
+    };
+    // Window pixels of a design point (the window has the design's aspect: no bars).
+    const Size w = window();
+    auto at = [&](float x, float y) {
+        return pixel(static_cast<int>(x * w.width / 720), static_cast<int>((1280 - y) * w.height / 1280));
+    };
+    runFrames(3);
+    ASSERT_EQ(at(150, 150), "0,0,255");
+
+    SDL_Surface* shown = SDL_GetWindowSurface(host.window());
+    ASSERT_NE(shown, nullptr);
+    SDL_Rect patch{static_cast<int>(w.width) - 20, 10, 10, 10};  // near the top right corner
+    SDL_FillRect(shown, &patch, SDL_MapRGB(shown->format, 255, 0, 255));
+    const std::string painted = pixel(patch.x + 5, patch.y + 5);
+    ASSERT_EQ(painted, "255,0,255");
+
+    const unsigned long inPart = filter->framesDrawnInPart();
+    square->setPosition(200, 120);
+    runFrames(1);
+    EXPECT_EQ(filter->framesDrawnInPart(), inPart + 1);
+    EXPECT_EQ(at(230, 150), "0,0,255") << "where the square is now";
+    EXPECT_EQ(at(130, 150), "255,255,255") << "where it was";
+    EXPECT_EQ(pixel(patch.x + 5, patch.y + 5), painted) << "far from it, nothing was redrawn";
+
+    filter->requestRedraw();
+    runFrames(1);
+    EXPECT_EQ(pixel(patch.x + 5, patch.y + 5), "255,255,255");
+}
+
 } // namespace

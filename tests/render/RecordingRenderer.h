@@ -28,10 +28,17 @@ public:
     }
     void endTarget() override {}
     bool drawsPixels() const override { return false; }
+    bool keepsPicture() const override { return keeps; }
+    void beginPartialFrame(const Rect& damage, Color4B) override {
+        ++framesBegun;
+        damages.push_back(damage);
+    }
 
     std::vector<Call> calls;
     std::vector<Rect> clips;
     int framesBegun = 0, framesEnded = 0, targetsBegun = 0;
+    bool keeps = false;         // answers keepsPicture()
+    std::vector<Rect> damages;  // of the frames begun in part
 };
 
 } // namespace loom::test

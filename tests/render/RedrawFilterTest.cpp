@@ -162,4 +162,45 @@ TEST_F(RedrawFilterTest, AHiddenWindowDrawsNothingAndTheFirstFrameShownIsDrawn) 
     EXPECT_EQ(framesDrawnOver(3), 1);
 }
 
+// Over a renderer that keeps its picture, a frame that only moves the sprite redraws the part
+// of the picture the sprite left and the part it came to; anything else changing redraws it all.
+TEST_F(RedrawFilterTest, AMoveRedrawsOnlyWhereTheSpriteWasAndIs) {
+    inner.keeps = true;
+    framesDrawnOver(2);
+    sprite->setPosition(70, 60);  // the 4 x 4 dot, centred: from 58..62 to 68..72 across
+    ASSERT_EQ(framesDrawnOver(1), 1);
+    ASSERT_EQ(inner.damages.size(), 1u);
+    const Rect damage = inner.damages.back();
+    EXPECT_LE(damage.minX(), 58);
+    EXPECT_GE(damage.maxX(), 72);
+    EXPECT_LE(damage.minY(), 58);
+    EXPECT_GE(damage.maxY(), 62);
+    EXPECT_GT(damage.minX(), 30) << "the square at 10..30 is not redrawn";
+    EXPECT_LT(damage.maxX(), 100) << "nor the clipped square from 100 on";
+    EXPECT_EQ(filter.framesDrawnInPart(), 1u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case whole[] = {
+        {"a node added", [&] { scene->addChild(LayerColor::create(Color4B(1, 2, 3, 255), 5, 5)); }},
+        {"a redraw asked for", [&] { filter.requestRedraw(); }},
+    };
+    for (const Case& c : whole) {
+        c.change();
+        const size_t before = inner.damages.size();
+        ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
+        EXPECT_EQ(inner.damages.size(), before) << c.what << " redraws the whole picture";
+    }
+}
+
+TEST_F(RedrawFilterTest, ARendererThatForgetsItsPictureIsAlwaysDrawnWhole) {
+    framesDrawnOver(2);
+    sprite->setPosition(70, 60);
+    EXPECT_EQ(framesDrawnOver(1), 1);
+    EXPECT_TRUE(inner.damages.empty());
+    EXPECT_EQ(filter.framesDrawnInPart(), 0u);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace loom {
@@ -132,6 +133,45 @@ std::optional<StraightRectangle> straightRectangle(const std::vector<SDL_Vertex>
     return r;
 }
 
+// SDL scales a copied rectangle whole before it clips it: in a frame drawn in part the
+// background would cost as much as in a whole one. The rectangle is cut down to the damage
+// (output pixels) first, its texture coordinates following its edges.
+void cropRectangle(std::vector<SDL_Vertex>& v, const StraightRectangle& r, const SDL_Rect& damage) {
+    const int index[4] = {r.diagonal[0], r.diagonal[1], r.others[0], r.others[1]};
+    SDL_Vertex was[4];
+    for (int i = 0; i < 4; ++i) was[i] = v[static_cast<size_t>(index[i])];
+    float x0 = was[0].position.x, x1 = x0, y0 = was[0].position.y, y1 = y0;
+    for (const SDL_Vertex& c : was) {
+        x0 = std::min(x0, c.position.x);
+        x1 = std::max(x1, c.position.x);
+        y0 = std::min(y0, c.position.y);
+        y1 = std::max(y1, c.position.y);
+    }
+    const float cx0 = std::max(x0, static_cast<float>(damage.x));
+    const float cx1 = std::min(x1, static_cast<float>(damage.x + damage.w));
+    const float cy0 = std::max(y0, static_cast<float>(damage.y));
+    const float cy1 = std::min(y1, static_cast<float>(damage.y + damage.h));
+    if (cx0 >= cx1 || cy0 >= cy1 || (cx0 == x0 && cx1 == x1 && cy0 == y0 && cy1 == y1)) return;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& c = was[i];
+        // The corners across the rectangle's sides from this one (same row, same column).
+        const SDL_Vertex* acrossX = nullptr;
+        const SDL_Vertex* acrossY = nullptr;
+        for (const SDL_Vertex& o : was) {
+            if (o.position.y == c.position.y && o.position.x != c.position.x) acrossX = &o;
+            if (o.position.x == c.position.x && o.position.y != c.position.y) acrossY = &o;
+        }
+        if (!acrossX || !acrossY) return;
+        const float nx = c.position.x == x0 ? cx0 : cx1, ny = c.position.y == y0 ? cy0 : cy1;
+        SDL_Vertex& out = v[static_cast<size_t>(index[i])];
+        out.tex_coord.x = c.tex_coord.x + (nx - c.position.x) / (acrossX->position.x - c.position.x) *
+                                              (acrossX->tex_coord.x - c.tex_coord.x);
+        out.tex_coord.y = c.tex_coord.y + (ny - c.position.y) / (acrossY->position.y - c.position.y) *
+                                              (acrossY->tex_coord.y - c.tex_coord.y);
+        out.position = SDL_FPoint{nx, ny};
+    }
+}
+
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
     float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
@@ -143,6 +183,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : _renderer(renderer), _designSize(designSize) {
     SDL_RendererInfo info;
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
     refreshOutputSize();
 }
 
@@ -236,6 +277,8 @@ void SdlRenderer::beginFrame(Color4B clear) {
     refreshOutputSize();
     _geometryCalls = 0;
     _clips.clear();
+    _damage.reset();
+    _partial.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (isLetterboxed()) {
         // Black bars, the picture's own clear colour inside them.
@@ -252,14 +295,48 @@ void SdlRenderer::beginFrame(Color4B clear) {
     }
 }
 
+void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
+    flush();
+    refreshOutputSize();
+    // A window resized since the last whole picture has nothing worth keeping.
+    if (!keepsPicture() || _outputW != _shownW || _outputH != _shownH || !_targets.empty()) {
+        beginFrame(clear);
+        return;
+    }
+    _geometryCalls = 0;
+    _clips.clear();
+    _damage = snapToPixelGrid(damage);
+    const SDL_Rect picture = viewportPixels();
+    const SDL_Rect wanted = toPixels(damage);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    _partial = inside;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
+    applyClip();
+}
+
 void SdlRenderer::endFrame() {
     flush();
-    SDL_RenderPresent(_renderer);
+    if (_partial) {
+        // Only the damaged rectangle goes to the window; the rest of it already shows the picture.
+        SDL_RenderFlush(_renderer);
+        if (_partial->w > 0 && _partial->h > 0) SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
+    } else {
+        SDL_RenderPresent(_renderer);
+        _shownW = _outputW;
+        _shownH = _outputH;
+    }
+    _damage.reset();
+    _partial.reset();
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
     if (!vertices || vertexCount <= 0 || clippedAway()) return;
+    if (_damage && _targets.empty() && outsideDamage(vertices, vertexCount)) return;
     if (!indices) indexCount = vertexCount;
     if (indexCount <= 0) return;
     for (int i = 0; indices && i < indexCount; ++i)
@@ -324,6 +401,7 @@ bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<i
     const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
                      &b = _pendingVertices[static_cast<size_t>(r->others[1])];
     if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
+        if (_partial) cropRectangle(_pendingVertices, *r, *_partial);
         _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
         _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
     } else {
@@ -402,9 +480,47 @@ void SdlRenderer::flush() {
     _pendingSdl = nullptr;
 }
 
+bool SdlRenderer::outsideDamage(const Vertex* vertices, int vertexCount) const {
+    float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].pos.x);
+        x1 = std::max(x1, vertices[i].pos.x);
+        y0 = std::min(y0, vertices[i].pos.y);
+        y1 = std::max(y1, vertices[i].pos.y);
+    }
+    return x1 < _damage->minX() || x0 > _damage->maxX() || y1 < _damage->minY() || y0 > _damage->maxY();
+}
+
+// The window shows the design screen scaled: design units and pixels meet on whole numbers
+// of both only every few units (every 60 across for 720 shown in 708 pixels). A damage grown
+// out to those lines is redrawn, pictures cut down to it included, on the pixels and texels a
+// whole frame would use.
+Rect SdlRenderer::snapToPixelGrid(const Rect& damage) const {
+    auto step = [](float design, float pixels) {
+        const int d = roundToInt(design), p = roundToInt(pixels);
+        if (d <= 0 || p <= 0 || std::fabs(pixels - static_cast<float>(p)) > 1e-3f) return std::max(1, d);
+        return d / std::gcd(d, p);
+    };
+    const float sx = static_cast<float>(step(_designSize.width, _viewport.size.width));
+    const float sy = static_cast<float>(step(_designSize.height, _viewport.size.height));
+    const float x0 = std::max(0.0f, std::floor(damage.minX() / sx) * sx);
+    const float x1 = std::min(_designSize.width, std::ceil(damage.maxX() / sx) * sx);
+    const float y0 = std::max(0.0f, std::floor(damage.minY() / sy) * sy);
+    const float y1 = std::min(_designSize.height, std::ceil(damage.maxY() / sy) * sy);
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+std::optional<Rect> SdlRenderer::effectiveClip() const {
+    std::optional<Rect> clip;
+    if (!_clips.empty()) clip = _clips.back();
+    if (_damage && _targets.empty()) clip = clip ? intersect(*clip, *_damage) : *_damage;
+    return clip;
+}
+
 bool SdlRenderer::clippedAway() const {
-    if (_clips.empty()) return false;
-    const SDL_Rect r = toPixels(_clips.back());
+    const std::optional<Rect> clip = effectiveClip();
+    if (!clip) return false;
+    const SDL_Rect r = toPixels(*clip);
     return r.w <= 0 || r.h <= 0;
 }
 
@@ -412,7 +528,8 @@ void SdlRenderer::applyClip() {
     // On the window, nothing is drawn into the letterbox bars (a dialog flying in from above
     // the design screen, a drag leaving it).
     const bool bars = _targets.empty() && isLetterboxed();
-    if (_clips.empty()) {
+    const std::optional<Rect> clip = effectiveClip();
+    if (!clip) {
         if (bars) {
             const SDL_Rect picture = viewportPixels();
             SDL_RenderSetClipRect(_renderer, &picture);
@@ -421,7 +538,7 @@ void SdlRenderer::applyClip() {
         }
         return;
     }
-    SDL_Rect r = toPixels(_clips.back());
+    SDL_Rect r = toPixels(*clip);
     if (bars) {
         const SDL_Rect picture = viewportPixels();
         SDL_Rect inside;

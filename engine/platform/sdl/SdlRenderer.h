@@ -13,6 +13,7 @@
 #include "core/Renderer.h"
 
 #include <array>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
     void endTarget() override;
     bool drawsPixels() const override { return true; }
+    // Over SDL's software renderer on a window the picture is the window's own memory: it is
+    // still there at the next frame, and a frame in part presents just its rectangle.
+    bool keepsPicture() const override { return _software && _window && _shownW > 0; }
+    void beginPartialFrame(const Rect& damage, Color4B clear) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
@@ -75,6 +80,13 @@ private:
     SDL_Rect viewportPixels() const;
     void applyClip();
     bool clippedAway() const;
+    // The clip in force on the output: the innermost pushed one, inside the damage of a frame
+    // drawn in part. Nothing when everything may be drawn.
+    std::optional<Rect> effectiveClip() const;
+    // The damage grown out to where design units and output pixels meet on whole numbers.
+    Rect snapToPixelGrid(const Rect& damage) const;
+    // In a frame drawn in part: the draw lies wholly outside the damage (nothing to send SDL).
+    bool outsideDamage(const Vertex* vertices, int vertexCount) const;
     void refreshOutputSize();
 
     SDL_Renderer* _renderer;
@@ -86,6 +98,10 @@ private:
     int _outputW = 0, _outputH = 0;
     Rect _viewport;  // the picture on the output, in pixels
     bool _software = false;
+    SDL_Window* _window = nullptr;  // the window shown, if the output is one
+    int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
+    std::optional<Rect> _damage;    // this frame redraws only this (design units)
+    std::optional<SDL_Rect> _partial;  // ... these pixels
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace loom {
 
@@ -33,6 +34,38 @@ Size usableScreen(Size design) {
         return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
     }
     return {design.width / 0.9f * 0.5f, design.height / 0.9f * 0.5f};
+}
+
+// Whether the renderer draws with OpenGL on a processor-run rasteriser (Mesa's llvmpipe or
+// softpipe, or any "software" GL): there SDL's own software renderer, which can redraw and
+// present part of the window, costs a fraction of the CPU.
+bool isSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != std::string_view::npos || text.find("softpipe") != std::string_view::npos ||
+           text.find("Software") != std::string_view::npos;
+}
+
+// The window's renderer. A renderer named in SDL_RENDER_DRIVER is taken as it is; otherwise the
+// accelerated one, unless its OpenGL runs on the processor, then SDL's software renderer.
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    // The software renderer draws into the window's own memory, shown with X's shared pictures;
+    // SDL would otherwise show that memory through an OpenGL texture, redrawn whole every frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && !(asked && *asked) && isSoftwareOpenGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
 }
 
 } // namespace
@@ -71,8 +104,7 @@ bool SdlWindowHost::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Presents wait for the display's refresh where the renderer can; no frame is drawn faster.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _sdlRenderer = makeRenderer(_window);
     if (!_sdlRenderer) {
         log("SdlWindowHost: cannot make a renderer: %s", SDL_GetError());
         return false;

@@ -8,6 +8,7 @@
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/Log.h"
+#include "levels/LevelData.h"
 
 AppDelegate::AppDelegate(LaunchOptions options) : _options(options) {}
 
@@ -38,7 +39,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::showFirstScene() {
     int level = _options.level;
-    if (level != 0 && (level < 1 || level > kLevelCount)) {
+    // A shipped level, or a spare slot that holds a level file's record.
+    if (level != 0 && LevelData[level] == nullptr) {
         loom::log("AppDelegate: there is no level %d; starting normally", level);
         level = 0;
     }

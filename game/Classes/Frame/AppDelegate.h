@@ -3,7 +3,8 @@
 // to the background and comes back.
 
 struct LaunchOptions {
-    // Non-zero: start straight in the play scene of this level (1..185).
+    // Non-zero: start straight in the play scene of this level: 1..185, or the level table's
+    // level-file slot when a level file has filled it.
     int level = 0;
     // When set, the board's random generator is seeded with `seed` instead of the clock.
     bool hasSeed = false;
@@ -17,7 +18,6 @@ public:
     static constexpr float kDesignWidth = 720;
     static constexpr float kDesignHeight = 1280;
     static constexpr double kFrameInterval = 1.0 / 60;
-    static constexpr int kLevelCount = 185;
 
     explicit AppDelegate(LaunchOptions options);
 

@@ -43,8 +43,7 @@ namespace {
 CandyManager* building = nullptr;
 }  // namespace
 
-CandyManager* CandyManager::getInstance() {
-    if (instance) return instance;
+CandyManager* CandyManager::makeInstance() {
     if (building) return building;
     auto* made = new CandyManager();
     instance = made;

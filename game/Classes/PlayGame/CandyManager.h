@@ -39,7 +39,7 @@ class CandyStatesMgr;
 class CandyManager {
 public:
     // The running manager, made on first use (which loads the level of currentLevel).
-    static CandyManager* getInstance();
+    static CandyManager* getInstance() { return instance ? instance : makeInstance(); }
     // Destroys the running manager, if any, and stops the background music.
     static void purgeInstance();
     // Whether a manager exists, without making one.
@@ -98,6 +98,8 @@ public:
 private:
     CandyManager();
     ~CandyManager();
+    // The slow path of getInstance(): the manager under construction, or a new one.
+    static CandyManager* makeInstance();
 
     template <class T, class... Args>
     void make(std::unique_ptr<T>& slot, const char* name, Args&&... args);

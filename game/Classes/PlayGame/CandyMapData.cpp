@@ -78,23 +78,10 @@ void CandyMapData::initMapDataFromLua() {
     }
 }
 
-bool CandyMapData::getMapCellStates(CandyIndex index, MapCellType type) const {
-    if (!cIndexOnBoard(index)) return false;
-    return cellHas(mapCellStates[static_cast<std::size_t>(cIndexCell(index))], type);
-}
-
 void CandyMapData::setMapCellStates(CandyIndex index, MapCellType type, bool on) {
     if (!cIndexOnBoard(index)) return;
     uint32_t& word = mapCellStates[static_cast<std::size_t>(cIndexCell(index))];
     word = on ? (word | cellMask(type)) : (word & ~cellMask(type));
-}
-
-uint32_t CandyMapData::getMapCellWord(CandyIndex index) const {
-    return cIndexOnBoard(index) ? mapCellStates[static_cast<std::size_t>(cIndexCell(index))] : 0;
-}
-
-CandyCell* CandyMapData::getCandyByIndex(CandyIndex index) const {
-    return cIndexOnBoard(index) ? candyCells[static_cast<std::size_t>(cIndexCell(index))] : nullptr;
 }
 
 void CandyMapData::setCandyByIndex(CandyIndex index, CandyCell* candy, bool reposition, bool clearOldSlot) {

@@ -25,12 +25,19 @@ public:
     // statics of the board components. A level number without a record gives an empty board.
     void initMapDataFromLua();
 
-    bool getMapCellStates(CandyIndex index, MapCellType type) const;
+    // Read for every cell in every frame, so kept inline.
+    bool getMapCellStates(CandyIndex index, MapCellType type) const {
+        return cIndexOnBoard(index) && cellHas(mapCellStates[static_cast<std::size_t>(cIndexCell(index))], type);
+    }
     void setMapCellStates(CandyIndex index, MapCellType type, bool on);
     // The whole cell word; 0 off the board.
-    uint32_t getMapCellWord(CandyIndex index) const;
+    uint32_t getMapCellWord(CandyIndex index) const {
+        return cIndexOnBoard(index) ? mapCellStates[static_cast<std::size_t>(cIndexCell(index))] : 0;
+    }
 
-    CandyCell* getCandyByIndex(CandyIndex index) const;
+    CandyCell* getCandyByIndex(CandyIndex index) const {
+        return cIndexOnBoard(index) ? candyCells[static_cast<std::size_t>(cIndexCell(index))] : nullptr;
+    }
     // Puts a candy (or nothing) into a cell, keeping MapCellCandy and the candy's own index in
     // step. With clearOldSlot the candy's previous cell is emptied if it still names this candy;
     // with reposition the sprite jumps to the centre of the new cell.

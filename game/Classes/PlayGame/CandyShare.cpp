@@ -106,9 +106,10 @@ bool CandyShare::getLayerIncludeCandy(CandyCell* cell) const {
 bool CandyShare::getAllCandyStopAction(bool allowBombSecond) const {
     CandyBaseLayer* layer = CandyManager::getInstance()->candyBaseLayer.get();
     LOOM_ASSERT(layer, "the board layer lives as long as the board");
+    // The candy parent holds candies only (addToCandyParent is its one way in), so no cast is
+    // checked here: this runs several times in every frame.
     for (loom::Node* child : layer->getCandyParent()->getChildren()) {
-        auto* cell = dynamic_cast<CandyCell*>(child);
-        if (!cell) continue;
+        const auto* cell = static_cast<const CandyCell*>(child);
         if (!cell->getCandyStates(CellStateIdle)) return false;
         if (!allowBombSecond && cell->getSpecial() == SpecialBombSecond) return false;
     }

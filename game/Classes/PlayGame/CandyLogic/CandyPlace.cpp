@@ -25,6 +25,11 @@ namespace {
 CandyManager& manager() { return *CandyManager::getInstance(); }
 CandyMapData& mapData() { return *manager().candyMapData; }
 
+// Off the board, a blocker or a lock.
+bool wordClosed(uint32_t word) {
+    return !cellHas(word, MapCellExist) || cellHas(word, MapCellBlocked) || cellHas(word, MapCellLock);
+}
+
 bool isResting(const CandyCell* candy) { return candy->getCandyStates(CellStateIdle); }
 
 CandyIndex portalEntrance(int portal) {
@@ -47,17 +52,16 @@ int CandyPlace::activePortalCount() { return std::clamp(portalNum, 0, kLevelMaxP
 // --- cell tests ---
 
 bool CandyPlace::cellHasBit(CandyIndex index, MapCellType bit) const {
-    return mapData().getMapCellStates(index, bit);
+    return cellHas(mapData().getMapCellWord(index), bit);
 }
 
 bool CandyPlace::isCellOnBoard(CandyIndex index) const { return cellHasBit(index, MapCellExist); }
 
-bool CandyPlace::isCellClosed(CandyIndex index) const {
-    return !isCellOnBoard(index) || cellHasBit(index, MapCellBlocked) || cellHasBit(index, MapCellLock);
-}
+bool CandyPlace::isCellClosed(CandyIndex index) const { return wordClosed(mapData().getMapCellWord(index)); }
 
 bool CandyPlace::isCellOpen(CandyIndex index) const {
-    return !isCellClosed(index) && !cellHasBit(index, MapCellCandy);
+    const uint32_t word = mapData().getMapCellWord(index);
+    return !wordClosed(word) && !cellHas(word, MapCellCandy);
 }
 
 CandyCell* CandyPlace::candyAt(CandyIndex index) const { return mapData().getCandyByIndex(index); }
@@ -157,13 +161,15 @@ void CandyPlace::updateCandySlide() {
 
 // --- column walks ---
 
+// One read of the cell's word: the column walks ask this for every cell of every frame.
 FallCell CandyPlace::fallCellAt(CandyIndex index) const {
+    const uint32_t word = mapData().getMapCellWord(index);
     FallCell cell;
-    cell.onBoard = isCellOnBoard(index);
-    cell.closed = isCellClosed(index);
-    cell.candy = cellHasBit(index, MapCellCandy);
-    cell.gapBelow = cellHasBit(index, MapCellGapBelow);
-    cell.gapAbove = cellHasBit(index, MapCellGapAbove);
+    cell.onBoard = cellHas(word, MapCellExist);
+    cell.closed = wordClosed(word);
+    cell.candy = cellHas(word, MapCellCandy);
+    cell.gapBelow = cellHas(word, MapCellGapBelow);
+    cell.gapAbove = cellHas(word, MapCellGapAbove);
     return cell;
 }
 
