@@ -66,6 +66,7 @@ constexpr RuleText kRuleTexts[] = {
     {LevelRule::PortalSharedEntrance, "two portals share an entrance"},
     {LevelRule::PortalSharedExit, "two portals share an exit"},
     {LevelRule::PortalLoop, "candies through this portal come back to it"},
+    {LevelRule::ModeBeforeItsTeachingLevel, "the mode is played before the level that teaches it"},
 };
 
 std::string_view ruleText(LevelRule rule) {
@@ -170,6 +171,10 @@ std::vector<std::string> checkLevelTable() {
             continue;
         }
         for (std::string& line : checkLevelRecord(level, *record)) lines.push_back(std::move(line));
+        const LevelProblem order = firstLevelProblem(*record, level);
+        if (order.rule == LevelRule::ModeBeforeItsTeachingLevel) {
+            lines.push_back("level " + std::to_string(level) + ": " + describeLevelProblem(order));
+        }
     }
     return lines;
 }

@@ -7,7 +7,8 @@
 // which mode may carry which bits) and those that keep a level playable: every column of the board is
 // fed from a spawn cell, a gap or a portal; every spawn column of an ingredient level leads to an exit;
 // blockers carry the blocked bit and nothing else that needs the cell; collect targets name colours in
-// play; portals do not feed each other in a loop.
+// play; portals do not feed each other in a loop. A shipped level also keeps to the order of the
+// tutorials: no level plays a mode before the level that teaches it.
 
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ enum class LevelRule : int32_t {
     PortalSharedEntrance,        // (x, y), value = entry
     PortalSharedExit,            // (x, y), value = entry
     PortalLoop,                  // candies through this portal come back to it (value = entry)
+    // order of the shipped levels
+    ModeBeforeItsTeachingLevel,  // a level plays its mode before the level that teaches it (value = that level)
 };
 
 // One broken rule with the cell or slot it concerns (-1 when none). A structural type, so that the
@@ -455,7 +458,28 @@ constexpr LevelProblem firstLevelProblem(const MapDataLevel& r) {
     return list.empty() ? LevelProblem{} : list[0];
 }
 
-// Used by each level file as `static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7)>::value);`
+// The shipped level that first plays a mode and teaches it; no level before it plays that mode, so a
+// player meets every goal in its tutorial first. 0 for an unknown mode.
+constexpr int teachingLevelOfMode(int32_t mode) {
+    switch (mode) {
+    case ModeCollect: return 1;
+    case ModeScore: return 2;
+    case ModeJelly: return 6;
+    case ModeIngredients: return 11;
+    case ModeTime: return 20;
+    default: return 0;
+    }
+}
+
+// The first broken rule of the record shipped as level `level`: the rules of every record, and that
+// its mode is not played before the level that teaches it.
+constexpr LevelProblem firstLevelProblem(const MapDataLevel& r, int level) {
+    const int teaching = teachingLevelOfMode(r.gameMode);
+    if (level < teaching) return LevelProblem{LevelRule::ModeBeforeItsTeachingLevel, -1, -1, teaching};
+    return firstLevelProblem(r);
+}
+
+// Used by each level file as `static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7, 7)>::value);`
 // A broken rule stops the build, and the diagnostic shows the level and the problem (rule, cell, value).
 template <int Level, LevelProblem Problem>
 struct LevelFollowsRules {
@@ -475,5 +499,6 @@ std::string describeLevelProblem(const LevelProblem& problem);
 // Lines "level N: ..." for every problem of one record.
 std::vector<std::string> checkLevelRecord(int level, const MapDataLevel& record);
 
-// The whole shipped table: slot 0 empty, slots 1..185 filled, and every record's problems.
+// The whole shipped table: slot 0 empty, slots 1..185 filled, every record's problems, and no level that
+// plays its mode before the level teaching it.
 std::vector<std::string> checkLevelTable();

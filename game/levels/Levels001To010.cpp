@@ -33,11 +33,11 @@ constexpr MapDataLevel MapDataLevel1 = {
     .numIngredientsOnScreen = 1,
     .collect = {{4, 10}},
 };
-static_assert(LevelFollowsRules<1, firstLevelProblem(MapDataLevel1)>::value);
+static_assert(LevelFollowsRules<1, firstLevelProblem(MapDataLevel1, 1)>::value);
 
 namespace {
 
-// Level 2: score - square board.
+// Level 2: score - the first score level: reach the target before the moves run out.
 constexpr CellWords cellState2 = boardFromText(R"(
     .........
     .SSSSSSS.
@@ -57,68 +57,65 @@ constexpr MapDataLevel MapDataLevel2 = {
     .moveLimit = 37,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {17500, 28000, 40000},
+    .starScoreNum = {55500, 73500, 96500},
     .explosionTurns = 12,
-    .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2)>::value);
+static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2, 2)>::value);
 
 namespace {
 
-// Level 3: jelly - wide board; jelly.
+// Level 3: score - a heart of candies to warm up on.
 constexpr CellWords cellState3 = boardFromText(R"(
-    .SSSSSSS.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
+    ..SS.SS..
+    .SooSooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    .ooooooo.
+    ..ooooo..
+    ...ooo...
+    ....o....
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel3 = {
     .cellState = &cellState3,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {9500, 15000, 22000},
+    .starScoreNum = {35500, 57000, 69000},
     .explosionTurns = 12,
-    .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3)>::value);
+static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3, 3)>::value);
 
 namespace {
 
-// Level 4: collect - narrow board.
+// Level 4: collect - two colours on a wide board.
 constexpr CellWords cellState4 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
+    .........
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel4 = {
     .cellState = &cellState4,
-    .moveLimit = 25,
+    .moveLimit = 8,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {7000, 11000, 16000},
+    .starScoreNum = {3600, 16000, 23000},
     .explosionTurns = 12,
-    .numIngredientsOnScreen = 1,
-    .collect = {{4, 20}, {1, 15}},
+    .collect = {{2, 20}, {6, 20}},
 };
-static_assert(LevelFollowsRules<4, firstLevelProblem(MapDataLevel4)>::value);
+static_assert(LevelFollowsRules<4, firstLevelProblem(MapDataLevel4, 4)>::value);
 
 namespace {
 
@@ -146,7 +143,7 @@ constexpr MapDataLevel MapDataLevel5 = {
     .numIngredientsOnScreen = 1,
     .collect = {{1, 15}, {2, 15}, {3, 15}},
 };
-static_assert(LevelFollowsRules<5, firstLevelProblem(MapDataLevel5)>::value);
+static_assert(LevelFollowsRules<5, firstLevelProblem(MapDataLevel5, 5)>::value);
 
 namespace {
 
@@ -173,90 +170,86 @@ constexpr MapDataLevel MapDataLevel6 = {
     .starScoreNum = {9000, 11000, 13000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<6, firstLevelProblem(MapDataLevel6)>::value);
+static_assert(LevelFollowsRules<6, firstLevelProblem(MapDataLevel6, 6)>::value);
 
 namespace {
 
-// Level 7: score - square board.
+// Level 7: jelly - a diamond with jelly at its heart.
 constexpr CellWords cellState7 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .........
+    ...SSS...
+    ..SoooS..
+    .SoojooS.
+    SoojjjooS
+    oojjjjjoo
+    ooojjjooo
+    .ooojooo.
+    ..ooooo..
+    ...ooo...
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel7 = {
     .cellState = &cellState7,
-    .moveLimit = 30,
-    .gameMode = ModeScore,
-    .numberOfColours = 4,
-    .starScoreNum = {16500, 26500, 38000},
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 7,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {10000, 27000, 34500},
 };
-static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7)>::value);
+static_assert(LevelFollowsRules<7, firstLevelProblem(MapDataLevel7, 7)>::value);
 
 namespace {
 
-// Level 8: jelly - wide board; jelly.
+// Level 8: collect - orange and green on a cross.
 constexpr CellWords cellState8 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .jjjjjjj.
-    .jjjjjjj.
-    .jjjjjjj.
+    ..SSSSS..
+    ..ooooo..
+    SSoooooSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ..ooooo..
+    ..ooooo..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel8 = {
     .cellState = &cellState8,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
+    .moveLimit = 11,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {10500, 17000, 24000},
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {6800, 25000, 33500},
+    .collect = {{4, 25}, {6, 25}},
 };
-static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8)>::value);
+static_assert(LevelFollowsRules<8, firstLevelProblem(MapDataLevel8, 8)>::value);
 
 namespace {
 
-// Level 9: ingredients - narrow board.
+// Level 9: score - a U-shaped board; the two arms fill from their own tops.
 constexpr CellWords cellState9 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..EEEEE..
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel9 = {
     .cellState = &cellState9,
-    .moveLimit = 32,
-    .gameMode = ModeIngredients,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {30000, 48000, 69000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 2},
+    .starScoreNum = {20000, 36500, 45000},
 };
-static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9)>::value);
+static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9, 9)>::value);
 
 namespace {
 
@@ -284,6 +277,6 @@ constexpr MapDataLevel MapDataLevel10 = {
     .starScoreNum = {6000, 10000, 15000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<10, firstLevelProblem(MapDataLevel10)>::value);
+static_assert(LevelFollowsRules<10, firstLevelProblem(MapDataLevel10, 10)>::value);
 
 }  // namespace levels

@@ -33,155 +33,16 @@ constexpr MapDataLevel MapDataLevel11 = {
     .numIngredientsOnScreen = 1,
     .numIngredient = {0, 2},
 };
-static_assert(LevelFollowsRules<11, firstLevelProblem(MapDataLevel11)>::value);
+static_assert(LevelFollowsRules<11, firstLevelProblem(MapDataLevel11, 11)>::value);
 
 namespace {
 
-// Level 12: collect - square board; locks.
+// Level 12: ingredients - one fruit of each kind down seven columns.
 constexpr CellWords cellState12 = boardFromText(R"(
-    .........
     .SSSSSSS.
     .ooooooo.
-    .ooLoLoo.
-    .LoLoooo.
-    .oLooooo.
-    .LoLoLoo.
     .ooooooo.
-    .........
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel12 = {
-    .cellState = &cellState12,
-    .moveLimit = 28,
-    .gameMode = ModeCollect,
-    .numberOfColours = 4,
-    .starScoreNum = {9500, 15000, 22000},
-    .numIngredientsOnScreen = 1,
-    .collect = {{6, 15}, {4, 40}},
-};
-static_assert(LevelFollowsRules<12, firstLevelProblem(MapDataLevel12)>::value);
-
-namespace {
-
-// Level 13: jelly - wide board; jelly; locks.
-constexpr CellWords cellState13 = boardFromText(R"(
-    .SSSSSSS.
-    .jojojoj.
-    .ojojojo.
-    .jojojoj.
-    .ojLjojL.
-    .jojojoK.
-    .ojoKojo.
-    .jojojLj.
-    .ojojojo.
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel13 = {
-    .cellState = &cellState13,
-    .moveLimit = 20,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {7000, 11000, 16000},
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13)>::value);
-
-namespace {
-
-// Level 14: ingredients - narrow board; locks.
-constexpr CellWords cellState14 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooLLo..
-    ..oooLo..
-    ..ooooo..
-    ..ooooo..
-    ..Loooo..
-    ..ooooo..
-    ..EEEEE..
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel14 = {
-    .cellState = &cellState14,
-    .moveLimit = 29,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {30000, 48000, 69000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 2},
-};
-static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14)>::value);
-
-namespace {
-
-// Level 15: jelly - full board; jelly; locks.
-constexpr CellWords cellState15 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    oooLooooo
-    ojjjjjooo
-    oKjjjjooo
-    ojjjjjooo
-    Ljjjjjooo
-    ooooLoooo
-    ooooooooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel15 = {
-    .cellState = &cellState15,
-    .moveLimit = 26,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {9500, 15000, 22000},
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15)>::value);
-
-namespace {
-
-// Level 16: collect - stairs board; locks.
-constexpr CellWords cellState16 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    ooooooS..
-    oooooooS.
-    LoLoooooS
-    oooLoLooo
-    .oooooooo
-    ..ooooooo
-    ...oLoooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel16 = {
-    .cellState = &cellState16,
-    .moveLimit = 32,
-    .gameMode = ModeCollect,
-    .numberOfColours = 5,
-    .starScoreNum = {12000, 19000, 27500},
-    .numIngredientsOnScreen = 1,
-    .collect = {{2, 15}, {4, 20}},
-};
-static_assert(LevelFollowsRules<16, firstLevelProblem(MapDataLevel16)>::value);
-
-namespace {
-
-// Level 17: ingredients - wide board; cream.
-constexpr CellWords cellState17 = boardFromText(R"(
-    .SSSSSSS.
     .ooooooo.
-    .ooooccc.
-    .oooocco.
     .ooooooo.
     .ooooooo.
     .ooooooo.
@@ -191,72 +52,204 @@ constexpr CellWords cellState17 = boardFromText(R"(
 
 }  // namespace
 
-constexpr MapDataLevel MapDataLevel17 = {
-    .cellState = &cellState17,
-    .moveLimit = 36,
+constexpr MapDataLevel MapDataLevel12 = {
+    .cellState = &cellState12,
+    .moveLimit = 15,
     .gameMode = ModeIngredients,
-    .numberOfColours = 4,
-    .starScoreNum = {32000, 51000, 73500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {1, 3},
+    .numberOfColours = 5,
+    .starScoreNum = {23000, 52500, 65000},
+    .ingredientSpawnDensity = 12,
+    .numIngredientsOnScreen = 1,
+    .numIngredient = {1, 1},
 };
-static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17)>::value);
+static_assert(LevelFollowsRules<12, firstLevelProblem(MapDataLevel12, 12)>::value);
 
 namespace {
 
-// Level 18: jelly - H board; jelly; locks.
-constexpr CellWords cellState18 = boardFromText(R"(
+// Level 13: score - the first locks: a row of locked candies across the middle.
+constexpr CellWords cellState13 = boardFromText(R"(
+    .........
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .LLLLLLL.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .........
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel13 = {
+    .cellState = &cellState13,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {24500, 44500, 66000},
+};
+static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
+
+namespace {
+
+// Level 14: jelly - jelly along the floor, three candies locked on it.
+constexpr CellWords cellState14 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    jKjjKjjKj
+    jjjjjjjjj
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel14 = {
+    .cellState = &cellState14,
+    .moveLimit = 20,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {30500, 89000, 114000},
+};
+static_assert(LevelFollowsRules<14, firstLevelProblem(MapDataLevel14, 14)>::value);
+
+namespace {
+
+// Level 15: collect - make striped candies: match four in a line.
+constexpr CellWords cellState15 = boardFromText(R"(
+    ..SSSSS..
+    .SoooooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .ooooooo.
+    ..ooooo..
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel15 = {
+    .cellState = &cellState15,
+    .moveLimit = 9,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {7900, 26500, 36000},
+    .collect = {{8, 3}},
+};
+static_assert(LevelFollowsRules<15, firstLevelProblem(MapDataLevel15, 15)>::value);
+
+namespace {
+
+// Level 16: ingredients - a bottle with three locked candies in its shoulders.
+constexpr CellWords cellState16 = boardFromText(R"(
+    ..SSSSS..
+    ..ooooo..
+    ..ooooo..
+    .SoooooS.
+    SoLoooLoS
+    ooooLoooo
+    ooooooooo
+    ooooooooo
+    EEEEEEEEE
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel16 = {
+    .cellState = &cellState16,
+    .moveLimit = 13,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {22000, 51500, 59500},
+    .ingredientSpawnDensity = 12,
+    .numIngredientsOnScreen = 1,
+    .numIngredient = {0, 2},
+};
+static_assert(LevelFollowsRules<16, firstLevelProblem(MapDataLevel16, 16)>::value);
+
+namespace {
+
+// Level 17: jelly - jelly on every cell of a cross of diagonals.
+constexpr CellWords cellState17 = boardFromText(R"(
     SSS...SSS
-    ooo...ooo
-    ooL...ooo
-    ojjSSSooo
-    LKjjjjooo
-    ojjjjjLoo
-    ojj...ooo
-    ooo...ooL
-    ooL...LLo
+    jjjS.Sjjj
+    jjjjSjjjj
+    .jjjjjjj.
+    ..jjjjj..
+    .SjjjjjS.
+    SjjjjjjjS
+    jjjj.jjjj
+    jjj...jjj
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel17 = {
+    .cellState = &cellState17,
+    .moveLimit = 44,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {59000, 153000, 166000},
+};
+static_assert(LevelFollowsRules<17, firstLevelProblem(MapDataLevel17, 17)>::value);
+
+namespace {
+
+// Level 18: score - four colours: cascades come easily on the hourglass.
+constexpr CellWords cellState18 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    .ooooooo.
+    ..ooooo..
+    ..ooooo..
+    ..ooooo..
+    .SoooooS.
+    SoooooooS
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel18 = {
     .cellState = &cellState18,
-    .moveLimit = 29,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {11000, 17500, 25500},
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 20,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {203000, 318000, 319000},
 };
-static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18)>::value);
+static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 
 namespace {
 
-// Level 19: time - narrow board; cream.
+// Level 19: collect - red and blue around four locks.
 constexpr CellWords cellState19 = boardFromText(R"(
-    ..SSSSS..
+    ..SS.SS..
+    .SooSooS.
+    SoooooooS
+    ooLoooLoo
+    ooooooooo
+    .ooLoLoo.
     ..ooooo..
-    ..ccooo..
-    ..coooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
+    ...ooo...
+    ....o....
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel19 = {
     .cellState = &cellState19,
-    .moveLimit = 45,
-    .timeLimit = 90,
-    .gameMode = ModeTime,
+    .moveLimit = 14,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {21000, 33500, 48500},
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {8300, 23500, 29000},
+    .collect = {{1, 25}, {2, 25}},
 };
-static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19)>::value);
+static_assert(LevelFollowsRules<19, firstLevelProblem(MapDataLevel19, 19)>::value);
 
 namespace {
 
@@ -284,6 +277,6 @@ constexpr MapDataLevel MapDataLevel20 = {
     .starScoreNum = {15000, 25000, 45000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<20, firstLevelProblem(MapDataLevel20)>::value);
+static_assert(LevelFollowsRules<20, firstLevelProblem(MapDataLevel20, 20)>::value);
 
 }  // namespace levels

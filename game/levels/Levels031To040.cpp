@@ -8,145 +8,138 @@ namespace levels {
 
 namespace {
 
-// Level 31: score - narrow board; cream; chocolate.
+// Level 31: collect - the first double cream: a wall of two-layer cream.
 constexpr CellWords cellState31 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..ooccc..
-    ..oCooo..
-    ..ooooo..
-    ..CCCoo..
-    ..oCooo..
-    ..ooooo..
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    22222222.
+    oooooooo.
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel31 = {
     .cellState = &cellState31,
-    .moveLimit = 33,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {28500, 45500, 65500},
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 14,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {4900, 22000, 31000},
+    .collect = {{3, 25}, {4, 25}},
 };
-static_assert(LevelFollowsRules<31, firstLevelProblem(MapDataLevel31)>::value);
+static_assert(LevelFollowsRules<31, firstLevelProblem(MapDataLevel31, 31)>::value);
 
 namespace {
 
-// Level 32: collect - octagon board; chocolate.
+// Level 32: jelly - a thick frame with double jelly in its corners.
 constexpr CellWords cellState32 = boardFromText(R"(
-    ..SSSSS..
-    .SoooooS.
-    SoooooooS
-    ooooooooo
-    ooCoooooo
-    ooooooooo
-    oCCCooooo
-    .oCCoooo.
-    ..ooooo..
+    SSSSSSSSS
+    JjjjjjjjJ
+    jjj...jjj
+    jjj...jjj
+    jjj...jjj
+    jjj...jjj
+    jjj...jjj
+    JjjSSSjjJ
+    JJjjjjjJJ
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel32 = {
     .cellState = &cellState32,
-    .moveLimit = 26,
-    .gameMode = ModeCollect,
-    .numberOfColours = 4,
-    .starScoreNum = {12500, 20000, 28500},
-    .numIngredientsOnScreen = 1,
-    .collect = {{4, 20}, {6, 15}, {9, 2}},
+    .moveLimit = 39,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {46500, 120000, 152000},
 };
-static_assert(LevelFollowsRules<32, firstLevelProblem(MapDataLevel32)>::value);
+static_assert(LevelFollowsRules<32, firstLevelProblem(MapDataLevel32, 32)>::value);
 
 namespace {
 
-// Level 33: jelly - columns board; cream; chocolate; double jelly; locks.
+// Level 33: score - six colours on an H with chocolate in both feet.
 constexpr CellWords cellState33 = boardFromText(R"(
-    SS.SSS.SS
-    oo.ooo.oo
-    Lo.ooo.cc
-    LoSLLoScc
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    LLLLLLLLL
     ooooooooo
-    oLLooLooL
-    jCCjjjJjj
-    jj.Jjj.Jj
-    Jj.jJK.jJ
-)", {
-    {7, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ooo...ooo
+    ooo...ooo
+    Coo...ooC
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel33 = {
     .cellState = &cellState33,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {13500, 21500, 31000},
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {5100, 8700, 12500},
 };
-static_assert(LevelFollowsRules<33, firstLevelProblem(MapDataLevel33)>::value);
+static_assert(LevelFollowsRules<33, firstLevelProblem(MapDataLevel33, 33)>::value);
 
 namespace {
 
-// Level 34: ingredients - square board; cream; chocolate.
+// Level 34: collect - a breather: four colours, lots of striped candies.
 constexpr CellWords cellState34 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .cccccCo.
-    .occcCCC.
-    .ooooooC.
-    .oooooCo.
-    .EEEEEEE.
-    .........
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel34 = {
     .cellState = &cellState34,
-    .moveLimit = 41,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {24500, 39000, 56500},
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 1},
+    .moveLimit = 7,
+    .gameMode = ModeCollect,
+    .numberOfColours = 4,
+    .starScoreNum = {18500, 72000, 287000},
+    .collect = {{8, 6}, {2, 30}},
 };
-static_assert(LevelFollowsRules<34, firstLevelProblem(MapDataLevel34)>::value);
+static_assert(LevelFollowsRules<34, firstLevelProblem(MapDataLevel34, 34)>::value);
 
 namespace {
 
-// Level 35: jelly - U board; licorice; jelly; locks.
+// Level 35: ingredients - two towers on a bridge of locked candies.
 constexpr CellWords cellState35 = boardFromText(R"(
     SSS...SSS
-    jjj...jjj
-    Rjj...jjj
-    jjj...jKj
-    jjjSSSjjj
-    jjjjjjjjj
-    jjjjjjjjj
-    jjKjjjjjj
-    .jjjjjjj.
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    ooooooooo
+    LLLLLLLLL
+    ooooooooo
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel35 = {
     .cellState = &cellState35,
-    .moveLimit = 26,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {13500, 21500, 31000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 3,
+    .moveLimit = 32,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {37000, 102000, 114000},
+    .ingredientSpawnDensity = 10,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {1, 2},
 };
-static_assert(LevelFollowsRules<35, firstLevelProblem(MapDataLevel35)>::value);
+static_assert(LevelFollowsRules<35, firstLevelProblem(MapDataLevel35, 35)>::value);
 
 namespace {
 
@@ -173,80 +166,81 @@ constexpr MapDataLevel MapDataLevel36 = {
     .starScoreNum = {10000, 20000, 30000},
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<36, firstLevelProblem(MapDataLevel36)>::value);
+static_assert(LevelFollowsRules<36, firstLevelProblem(MapDataLevel36, 36)>::value);
 
 namespace {
 
-// Level 37: ingredients - cross board; cream.
+// Level 37: jelly - jelly under a ring of cream.
 constexpr CellWords cellState37 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...ooo...
-    SSSoooSSS
-    ooocooooo
-    EEEoocEEE
-    ...cco...
-    ...cco...
-    ...EEE...
-)");
+    ..SSSSS..
+    .SjjjjjS.
+    SjcccccjS
+    jjcjjjcjj
+    jjcjjjcjj
+    jjcjjjcjj
+    jjcccccjj
+    .jjjjjjj.
+    ..jjjjj..
+)", {
+    // jelly under the pieces
+    {2, 2, cellMask(MapCellJelly1)}, {3, 2, cellMask(MapCellJelly1)}, {4, 2, cellMask(MapCellJelly1)},
+    {5, 2, cellMask(MapCellJelly1)}, {6, 2, cellMask(MapCellJelly1)}, {2, 3, cellMask(MapCellJelly1)},
+    {6, 3, cellMask(MapCellJelly1)}, {2, 4, cellMask(MapCellJelly1)}, {6, 4, cellMask(MapCellJelly1)},
+    {2, 5, cellMask(MapCellJelly1)}, {6, 5, cellMask(MapCellJelly1)}, {2, 6, cellMask(MapCellJelly1)},
+    {3, 6, cellMask(MapCellJelly1)}, {4, 6, cellMask(MapCellJelly1)}, {5, 6, cellMask(MapCellJelly1)},
+    {6, 6, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel37 = {
     .cellState = &cellState37,
-    .moveLimit = 34,
-    .gameMode = ModeIngredients,
+    .moveLimit = 19,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {23000, 37000, 53000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 1},
+    .starScoreNum = {45000, 106000, 122000},
 };
-static_assert(LevelFollowsRules<37, firstLevelProblem(MapDataLevel37)>::value);
+static_assert(LevelFollowsRules<37, firstLevelProblem(MapDataLevel37, 37)>::value);
 
 namespace {
 
-// Level 38: jelly - vase board; chocolate; licorice; double jelly; locks.
+// Level 38: collect - a colour bomb: match five in a row.
 constexpr CellWords cellState38 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..LooLo..
-    ..jJjjo..
-    .SjCJKoS.
-    SJCCCJLoS
-    oRCjjjLoo
-    ooooooooL
-    .ooooooo.
-)", {
-    {3, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel38 = {
     .cellState = &cellState38,
-    .moveLimit = 25,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {13500, 21500, 31000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 6,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 11,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {12500, 34500, 45500},
+    .collect = {{9, 1}},
 };
-static_assert(LevelFollowsRules<38, firstLevelProblem(MapDataLevel38)>::value);
+static_assert(LevelFollowsRules<38, firstLevelProblem(MapDataLevel38, 38)>::value);
 
 namespace {
 
-// Level 39: time - rect board; licorice; locks.
+// Level 39: score - the first licorice: it takes a hit to clear and stops striped candies.
 constexpr CellWords cellState39 = boardFromText(R"(
-    .........
     SSSSSSSS.
+    ooooRooo.
     oooooooo.
-    LoooLoRo.
-    ooLLoooL.
-    oooLoooo.
-    oLooRooo.
-    oRoLoooo.
+    oooooooo.
+    oooooooo.
+    oooRoooo.
+    oooooRRo.
+    RooooooR.
     .........
 )");
 
@@ -254,42 +248,37 @@ constexpr CellWords cellState39 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel39 = {
     .cellState = &cellState39,
-    .moveLimit = 45,
-    .timeLimit = 60,
-    .gameMode = ModeTime,
-    .numberOfColours = 6,
-    .starScoreNum = {19500, 31000, 45000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 3,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {56000, 81500, 95500},
 };
-static_assert(LevelFollowsRules<39, firstLevelProblem(MapDataLevel39)>::value);
+static_assert(LevelFollowsRules<39, firstLevelProblem(MapDataLevel39, 39)>::value);
 
 namespace {
 
-// Level 40: jelly - stairs board; double jelly; locks.
+// Level 40: jelly - licorice around a square of jelly.
 constexpr CellWords cellState40 = boardFromText(R"(
-    SSSSS....
-    oJojoS...
-    jLJojoS..
-    ojLJojoS.
-    JojLJojoS
-    LJojoJojo
-    .oJojoJLj
-    ..oJoKoJL
-    ...oJojoJ
+    SSSSSSSSS
+    oRRRRRRRo
+    oRjjjjjRo
+    oRjjjjjRo
+    oRjjjjjRo
+    oRjjjjjRo
+    oRjjjjjRo
+    oRRRRRRRo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel40 = {
     .cellState = &cellState40,
-    .moveLimit = 20,
+    .moveLimit = 12,
     .gameMode = ModeJelly,
-    .numberOfColours = 4,
-    .starScoreNum = {11000, 17500, 25500},
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 5,
+    .starScoreNum = {20000, 48500, 62500},
 };
-static_assert(LevelFollowsRules<40, firstLevelProblem(MapDataLevel40)>::value);
+static_assert(LevelFollowsRules<40, firstLevelProblem(MapDataLevel40, 40)>::value);
 
 }  // namespace levels

@@ -8,158 +8,206 @@ namespace levels {
 
 namespace {
 
-// Level 51: score - bands board; gaps; cream; chocolate.
+// Level 51: score - stairs with chocolate on the floor.
 constexpr CellWords cellState51 = boardFromText(R"(
-    SSSSSSSSS
+    .......SS
+    .....SSco
+    ...SSoooo
+    .SSoooooo
+    Soooooooo
+    oooooooco
     ooooooooo
-    oooocccoo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    ooooooooo
-    oCCCooooo
-    ooooooooo
+    oooooooco
+    CCCCCCCCC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel51 = {
     .cellState = &cellState51,
-    .moveLimit = 23,
+    .moveLimit = 25,
     .gameMode = ModeScore,
-    .numberOfColours = 4,
-    .starScoreNum = {26000, 41500, 60000},
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 5,
+    .starScoreNum = {45000, 56000, 69500},
 };
-static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51)>::value);
+static_assert(LevelFollowsRules<51, firstLevelProblem(MapDataLevel51, 51)>::value);
 
 namespace {
 
-// Level 52: collect - stairs board; chocolate.
+// Level 52: time - ninety seconds with a factory in the way.
 constexpr CellWords cellState52 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    ooooooS..
-    oooooooS.
-    ooooooooS
+    ..SSSSS..
+    .SoooooS.
+    SoooooooS
     ooooooooo
-    .oooooooo
-    ..ooooooo
-    ...CCoooo
+    ooooooooo
+    ooooooooo
+    ooooFoooo
+    .ooooooo.
+    ..ooooo..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel52 = {
     .cellState = &cellState52,
-    .moveLimit = 31,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {20000, 32000, 46000},
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 40}},
+    .moveLimit = 50,
+    .timeLimit = 90,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {115000, 132000, 149000},
 };
-static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52)>::value);
+static_assert(LevelFollowsRules<52, firstLevelProblem(MapDataLevel52, 52)>::value);
 
 namespace {
 
-// Level 53: jelly - wide board; chocolate factories; licorice; double jelly.
+// Level 53: jelly - cream of three and four layers, jelly underneath.
 constexpr CellWords cellState53 = boardFromText(R"(
-    .SSSSSSS.
-    .JoRoJoj.
-    .oJojoJo.
-    .joJojoJ.
-    .ojoJojo.
-    .JojoJoj.
-    .oJRjoJo.
-    .joJojoF.
-    .ojoJojo.
-)");
+    SSSSSSSS.
+    jjjjjjjj.
+    jjjjjjjj.
+    jjjjjjjj.
+    jjjjjjjj.
+    jjjjjjjj.
+    jjj33jjj.
+    4jjjjjj4.
+    .........
+)", {
+    // jelly under the pieces
+    {3, 6, cellMask(MapCellJelly1)}, {4, 6, cellMask(MapCellJelly1)}, {0, 7, cellMask(MapCellJelly1)},
+    {7, 7, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel53 = {
     .cellState = &cellState53,
-    .moveLimit = 34,
+    .moveLimit = 30,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {22000, 35000, 50500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 5,
+    .starScoreNum = {57000, 134000, 148000},
 };
-static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53)>::value);
+static_assert(LevelFollowsRules<53, firstLevelProblem(MapDataLevel53, 53)>::value);
 
 namespace {
 
-// Level 54: ingredients - hourglass board; gaps; chocolate.
+// Level 54: collect - thick cream in the middle.
 constexpr CellWords cellState54 = boardFromText(R"(
+    .........
     SSSSSSSSS
-    .vooooov.
-    ..vooov..
-    ...ooo...
-    ...ooo...
-    ..^ooo^..
-    .^ooooo^.
-    ^oCCoooo^
-    EEEEEEEEE
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-});
+    ooooooooo
+    ooo222ooo
+    ooo242ooo
+    ooo222ooo
+    ooooooooo
+    ooooooooo
+    .........
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel54 = {
     .cellState = &cellState54,
-    .moveLimit = 43,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 4,
-    .starScoreNum = {41000, 65500, 94500},
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 3},
+    .moveLimit = 24,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {16000, 53000, 59000},
+    .collect = {{8, 5}, {7, 3}},
 };
-static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54)>::value);
+static_assert(LevelFollowsRules<54, firstLevelProblem(MapDataLevel54, 54)>::value);
 
 namespace {
 
-// Level 55: jelly - narrow board; cream; double jelly.
+// Level 55: ingredients - an H with a cream bar.
 constexpr CellWords cellState55 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooc..
-    ..ooccc..
-    ..oooco..
-    ..ooooo..
-    ..JjjjJ..
-    ..jJjjj..
-    ..jjJjj..
-)", {
-    {6, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    222222222
+    oooEEEooo
+    ooo...ooo
+    ooo...ooo
+    EEE...EEE
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel55 = {
     .cellState = &cellState55,
-    .moveLimit = 19,
-    .gameMode = ModeJelly,
+    .moveLimit = 38,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {12500, 20000, 28500},
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {34000, 106000, 131000},
+    .ingredientSpawnDensity = 8,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<55, firstLevelProblem(MapDataLevel55)>::value);
+static_assert(LevelFollowsRules<55, firstLevelProblem(MapDataLevel55, 55)>::value);
 
 namespace {
 
-// Level 56: collect - octagon board; chocolate.
+// Level 56: score - a breather on the full board with four colours.
 constexpr CellWords cellState56 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel56 = {
+    .cellState = &cellState56,
+    .moveLimit = 20,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {232000, 322000, 550000},
+};
+static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56, 56)>::value);
+
+namespace {
+
+// Level 57: jelly - licorice now keeps coming: up to three at a time.
+constexpr CellWords cellState57 = boardFromText(R"(
+    SSSSSSSSS
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel57 = {
+    .cellState = &cellState57,
+    .moveLimit = 23,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {54000, 150000, 176000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 3,
+};
+static_assert(LevelFollowsRules<57, firstLevelProblem(MapDataLevel57, 57)>::value);
+
+namespace {
+
+// Level 58: collect - striped candies while licorice spawns.
+constexpr CellWords cellState58 = boardFromText(R"(
     ..SSSSS..
     .SoooooS.
     SoooooooS
     ooooooooo
-    ooCCooooo
+    ooooooooo
     ooooooooo
     ooooooooo
     .ooooooo.
@@ -168,127 +216,61 @@ constexpr CellWords cellState56 = boardFromText(R"(
 
 }  // namespace
 
-constexpr MapDataLevel MapDataLevel56 = {
-    .cellState = &cellState56,
-    .moveLimit = 28,
-    .gameMode = ModeCollect,
-    .numberOfColours = 4,
-    .starScoreNum = {19000, 30500, 43500},
-    .numIngredientsOnScreen = 1,
-    .collect = {{1, 15}, {6, 25}, {15, 3}},
-};
-static_assert(LevelFollowsRules<56, firstLevelProblem(MapDataLevel56)>::value);
-
-namespace {
-
-// Level 57: ingredients - holes board; gaps; chocolate; licorice; timed bombs.
-constexpr CellWords cellState57 = boardFromText(R"(
-    SSSSSSSSS
-    ovoovoovo
-    o.oo.oo.o
-    o^vB^ov^o
-    oo.ooo.RC
-    ov^ovo^vC
-    o.oo.oo.o
-    o^oo^oo^C
-    EEEEEEEEE
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel57 = {
-    .cellState = &cellState57,
-    .moveLimit = 39,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {40000, 64000, 92000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 6,
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {3, 1},
-};
-static_assert(LevelFollowsRules<57, firstLevelProblem(MapDataLevel57)>::value);
-
-namespace {
-
-// Level 58: jelly - square board; chocolate factories; timed bombs; jelly.
-constexpr CellWords cellState58 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ojojojo.
-    .jojojoj.
-    .ojojBjo.
-    .jFjojoj.
-    .ojojojo.
-    .jojojoj.
-    .........
-)");
-
-}  // namespace
-
 constexpr MapDataLevel MapDataLevel58 = {
     .cellState = &cellState58,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
+    .moveLimit = 15,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {23500, 37500, 54000},
-    .explosionMax = 2,
-    .explosionSpawn = 6,
-    .explosionTurns = 10,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {12500, 47000, 54000},
+    .licoriceMax = 2,
+    .licoriceSpawn = 4,
+    .collect = {{8, 8}},
 };
-static_assert(LevelFollowsRules<58, firstLevelProblem(MapDataLevel58)>::value);
+static_assert(LevelFollowsRules<58, firstLevelProblem(MapDataLevel58, 58)>::value);
 
 namespace {
 
-// Level 59: time - U board; cream; timed bombs; locks.
+// Level 59: ingredients - licorice across the bar of an H.
 constexpr CellWords cellState59 = boardFromText(R"(
     SSS...SSS
     ooo...ooo
-    ooo...LLo
-    ooo...LLo
+    ooo...ooo
     oooSSSooo
-    Loooooooo
-    ooooooBBo
-    cccoooooo
-    .coooooo.
+    RRRRRRRRR
+    oooEEEooo
+    ooo...ooo
+    ooo...ooo
+    EEE...EEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel59 = {
     .cellState = &cellState59,
-    .moveLimit = 45,
-    .timeLimit = 120,
-    .gameMode = ModeTime,
+    .moveLimit = 36,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {50000, 80000, 115000},
-    .explosionMax = 3,
-    .explosionSpawn = 8,
-    .explosionTurns = 10,
+    .starScoreNum = {39000, 105000, 120000},
+    .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<59, firstLevelProblem(MapDataLevel59)>::value);
+static_assert(LevelFollowsRules<59, firstLevelProblem(MapDataLevel59, 59)>::value);
 
 namespace {
 
-// Level 60: jelly - ring board; gaps; cream; double jelly; locks.
+// Level 60: jelly - an X; double jelly at the crossing.
 constexpr CellWords cellState60 = boardFromText(R"(
-    SSSSSSSSS
-    jJjjjJjjj
-    joLvvvooj
-    KLL...ooj
-    Joo...LLJ
-    joo...ooj
-    joo^^^Loj
-    KLLooo33j
-    JjjjJ3jKJ
-)", {
-    {6, 7, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSS...SSS
+    jjjS.Sjjj
+    jjjjSjjjj
+    .jjJJJjj.
+    ..jJJJj..
+    .SjJJJjS.
+    SjjjjjjjS
+    jjjj.jjjj
+    jjj...jjj
+)");
 
 }  // namespace
 
@@ -297,10 +279,8 @@ constexpr MapDataLevel MapDataLevel60 = {
     .moveLimit = 24,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {17000, 27000, 39000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {40000, 99500, 109000},
 };
-static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60)>::value);
+static_assert(LevelFollowsRules<60, firstLevelProblem(MapDataLevel60, 60)>::value);
 
 }  // namespace levels

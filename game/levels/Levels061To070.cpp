@@ -8,153 +8,141 @@ namespace levels {
 
 namespace {
 
-// Level 61: score - cross board; cream; chocolate.
+// Level 61: collect - a breather with four colours.
 constexpr CellWords cellState61 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...CCo...
-    SSSoooSSS
-    ooocooooo
-    ccooooooo
-    ...ooo...
-    ...ooo...
-    ...ooo...
+    .........
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel61 = {
     .cellState = &cellState61,
-    .moveLimit = 32,
-    .gameMode = ModeScore,
-    .numberOfColours = 5,
-    .starScoreNum = {41000, 65500, 94500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 8,
+    .gameMode = ModeCollect,
+    .numberOfColours = 4,
+    .starScoreNum = {14500, 41500, 46500},
+    .collect = {{1, 40}, {4, 40}},
 };
-static_assert(LevelFollowsRules<61, firstLevelProblem(MapDataLevel61)>::value);
+static_assert(LevelFollowsRules<61, firstLevelProblem(MapDataLevel61, 61)>::value);
 
 namespace {
 
-// Level 62: collect - vase board; chocolate; licorice.
+// Level 62: score - a T with a factory in its stem.
 constexpr CellWords cellState62 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..CCCoo..
-    ..CCooo..
-    .SoooooS.
-    SoooooRoS
-    oRoooooRo
+    SSSSSSSSS
     ooooooooo
-    .ooooooo.
+    ooooooooo
+    ooooooooo
+    ..ooooo..
+    ..ooooR..
+    ..ooooo..
+    ..oRFoo..
+    ..oooRo..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel62 = {
     .cellState = &cellState62,
-    .moveLimit = 26,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {18500, 29500, 42500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 25}, {4, 30}, {13, 2}},
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {18000, 35500, 46000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 5,
 };
-static_assert(LevelFollowsRules<62, firstLevelProblem(MapDataLevel62)>::value);
+static_assert(LevelFollowsRules<62, firstLevelProblem(MapDataLevel62, 62)>::value);
 
 namespace {
 
-// Level 63: jelly - bands board; gaps; chocolate factories; licorice; jelly.
+// Level 63: time - two minutes against chocolate.
 constexpr CellWords cellState63 = boardFromText(R"(
     SSSSSSSSS
-    ooooRoooo
     ooooooooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    jjjjjjjjj
-    jFRjjjjjj
-    jjjjjjjjj
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    CoooooooC
+    CCoooooCC
+    CCCoooCCC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel63 = {
     .cellState = &cellState63,
-    .moveLimit = 19,
-    .gameMode = ModeJelly,
+    .moveLimit = 50,
+    .timeLimit = 120,
+    .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {13500, 21500, 31000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {170000, 195000, 221000},
 };
-static_assert(LevelFollowsRules<63, firstLevelProblem(MapDataLevel63)>::value);
+static_assert(LevelFollowsRules<63, firstLevelProblem(MapDataLevel63, 63)>::value);
 
 namespace {
 
-// Level 64: ingredients - stairs board; timed bombs; locks.
+// Level 64: jelly - a heart of jelly with double cream in its top.
 constexpr CellWords cellState64 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    ooooooS..
-    LBooLLoS.
-    oooooLooS
-    EooLooooo
-    .Eooooooo
-    ..ELooLLo
-    ...EEEEEE
-)");
+    ..SS.SS..
+    .SjjSjjS.
+    Sjj2j2jjS
+    jjjjjjjjj
+    jjjjjjjjj
+    .jjjjjjj.
+    ..jjjjj..
+    ...jjj...
+    ....j....
+)", {
+    // jelly under the pieces
+    {3, 2, cellMask(MapCellJelly1)}, {5, 2, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel64 = {
     .cellState = &cellState64,
-    .moveLimit = 42,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 4,
-    .starScoreNum = {48500, 77500, 111500},
-    .explosionMax = 2,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {3, 2},
+    .moveLimit = 17,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {29000, 72500, 84000},
 };
-static_assert(LevelFollowsRules<64, firstLevelProblem(MapDataLevel64)>::value);
+static_assert(LevelFollowsRules<64, firstLevelProblem(MapDataLevel64, 64)>::value);
 
 namespace {
 
-// Level 65: jelly - wide board; timed bombs; jelly; locks.
+// Level 65: collect - six colours and locks around the holes.
 constexpr CellWords cellState65 = boardFromText(R"(
-    .SSSSSSS.
-    .oBooooo.
-    .ooLoLoo.
-    .oooooLo.
-    .ooooooo.
-    .oooooLo.
-    .jjjjKjj.
-    .jjjjjjj.
-    .jjjjjjj.
+    SSSSSSSSS
+    oovooovoo
+    oo.LLL.oo
+    oo^ovo^oo
+    ooLo.oLoo
+    oovo^ovoo
+    oo.LLL.oo
+    oo^ooo^oo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel65 = {
     .cellState = &cellState65,
-    .moveLimit = 28,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {20500, 33000, 47000},
-    .explosionMax = 2,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 21,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {2400, 17500, 35000},
+    .collect = {{2, 20}, {5, 20}},
 };
-static_assert(LevelFollowsRules<65, firstLevelProblem(MapDataLevel65)>::value);
+static_assert(LevelFollowsRules<65, firstLevelProblem(MapDataLevel65, 65)>::value);
 
 namespace {
 
@@ -191,128 +179,143 @@ constexpr MapDataLevel MapDataLevel66 = {
     .portalNum = 4,
     .portalPlace = portalPlace66,
 };
-static_assert(LevelFollowsRules<66, firstLevelProblem(MapDataLevel66)>::value);
+static_assert(LevelFollowsRules<66, firstLevelProblem(MapDataLevel66, 66)>::value);
 
 namespace {
 
-// Level 67: ingredients - narrow board; chocolate.
+// Level 67: jelly - portals carry the left columns over to the right.
 constexpr CellWords cellState67 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..ooooC..
-    ..ooooo..
-    ..ooCCC..
-    ..oooCC..
-    ..ooooo..
-    ..EEEEE..
+    SSSS.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
 )");
+constexpr MapPortal portalPlace67[] = {
+    {0, 8, 5, 0},
+    {1, 8, 6, 0},
+    {2, 8, 7, 0},
+    {3, 8, 8, 0},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel67 = {
     .cellState = &cellState67,
-    .moveLimit = 36,
-    .gameMode = ModeIngredients,
+    .moveLimit = 23,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {28500, 45500, 65500},
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 1},
+    .starScoreNum = {46000, 116000, 128000},
+    .portalNum = 4,
+    .portalPlace = portalPlace67,
 };
-static_assert(LevelFollowsRules<67, firstLevelProblem(MapDataLevel67)>::value);
+static_assert(LevelFollowsRules<67, firstLevelProblem(MapDataLevel67, 67)>::value);
 
 namespace {
 
-// Level 68: jelly - octagon board; chocolate; licorice; jelly.
+// Level 68: collect - two halves joined by portals that turn the board around.
 constexpr CellWords cellState68 = boardFromText(R"(
-    ..SSSSS..
-    .SjjjjjS.
-    SjjjjjjjS
-    jCjjjjjjj
-    CCCjjjjjj
-    jjCjjjjjj
-    jCjjjjjjj
-    .jjjjjjj.
-    ..jRjjj..
-)", {
-    {1, 3, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .........
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+)");
+constexpr MapPortal portalPlace68[] = {
+    {0, 3, 8, 5},
+    {1, 3, 7, 5},
+    {2, 3, 6, 5},
+    {3, 3, 5, 5},
+    {4, 3, 4, 5},
+    {5, 3, 3, 5},
+    {6, 3, 2, 5},
+    {7, 3, 1, 5},
+    {8, 3, 0, 5},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel68 = {
     .cellState = &cellState68,
-    .moveLimit = 20,
-    .gameMode = ModeJelly,
+    .moveLimit = 16,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {15000, 24000, 34500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {6100, 33000, 43500},
+    .collect = {{3, 35}, {6, 35}},
+    .portalNum = 9,
+    .portalPlace = portalPlace68,
 };
-static_assert(LevelFollowsRules<68, firstLevelProblem(MapDataLevel68)>::value);
+static_assert(LevelFollowsRules<68, firstLevelProblem(MapDataLevel68, 68)>::value);
 
 namespace {
 
-// Level 69: time - holes board; gaps; chocolate factories; licorice.
+// Level 69: score - a diamond with a ring of licorice.
 constexpr CellWords cellState69 = boardFromText(R"(
-    SSSSSSSSS
-    ovoovoovo
-    o.oo.oo.o
-    o^vo^Fv^o
-    oo.ooo.oo
-    ov^ovo^vo
-    o.oo.oo.o
-    o^oo^oR^o
-    ooooooooo
+    ...SSS...
+    ..SoooS..
+    .SRRRRRS.
+    SoRoooRoS
+    ooRoooRoo
+    ooRoooRoo
+    .oRRRRRo.
+    ..ooooo..
+    ...ooo...
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel69 = {
     .cellState = &cellState69,
-    .moveLimit = 45,
-    .timeLimit = 60,
-    .gameMode = ModeTime,
-    .numberOfColours = 4,
-    .starScoreNum = {27500, 44000, 63000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 22,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {40000, 52000, 73500},
 };
-static_assert(LevelFollowsRules<69, firstLevelProblem(MapDataLevel69)>::value);
+static_assert(LevelFollowsRules<69, firstLevelProblem(MapDataLevel69, 69)>::value);
 
 namespace {
 
-// Level 70: jelly - square board; chocolate factories; timed bombs; double jelly.
+// Level 70: ingredients - fruits travel through the portals to the right.
 constexpr CellWords cellState70 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .oJojoJo.
-    .joJojoJ.
-    .ojoJojo.
-    .JojoJBj.
-    .oJojoJF.
-    .joJojoJ.
-    .........
+    SSSS.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oLoo.oLoo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.EEEE
 )");
+constexpr MapPortal portalPlace70[] = {
+    {0, 8, 5, 0},
+    {1, 8, 6, 0},
+    {2, 8, 7, 0},
+    {3, 8, 8, 0},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel70 = {
     .cellState = &cellState70,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {21000, 33500, 48500},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 23,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {29000, 76000, 103000},
+    .ingredientSpawnDensity = 10,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {1, 2},
+    .portalNum = 4,
+    .portalPlace = portalPlace70,
 };
-static_assert(LevelFollowsRules<70, firstLevelProblem(MapDataLevel70)>::value);
+static_assert(LevelFollowsRules<70, firstLevelProblem(MapDataLevel70, 70)>::value);
 
 }  // namespace levels

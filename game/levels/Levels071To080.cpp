@@ -8,318 +8,285 @@ namespace levels {
 
 namespace {
 
-// Level 71: score - U board; timed bombs; locks.
+// Level 71: jelly - steps with a piece of chocolate on each side.
 constexpr CellWords cellState71 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    ooo...ooo
-    ooo...ooL
-    oLoSSSooo
-    ooooooooo
-    oLooooBoB
-    ooooooooL
-    .ooooLoo.
-)");
+    ...SSSSSS
+    ...jjjjjj
+    ...jjjjjj
+    SSSjjjjjC
+    jjjjjjjjj
+    Cjjjjjjjj
+    jjjjjj...
+    jjjjjj...
+    jjjjjj...
+)", {
+    // jelly under the pieces
+    {8, 3, cellMask(MapCellJelly1)}, {0, 5, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel71 = {
     .cellState = &cellState71,
-    .moveLimit = 20,
-    .gameMode = ModeScore,
+    .moveLimit = 18,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {28000, 45000, 64500},
-    .explosionMax = 2,
-    .explosionSpawn = 6,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {42000, 98000, 116000},
 };
-static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71)>::value);
+static_assert(LevelFollowsRules<71, firstLevelProblem(MapDataLevel71, 71)>::value);
 
 namespace {
 
-// Level 72: ingredients - portals; chocolate; licorice.
+// Level 72: collect - striped plus striped: swap two striped candies.
 constexpr CellWords cellState72 = boardFromText(R"(
-    SSSS.^^^^
-    oooo.oooo
-    oooo.oooo
-    oooo.oooo
-    ooCo.oooo
-    ooCo.ooRo
-    oooo.oooo
-    oooo.oooo
-    vvvv.EEEE
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ccccccccc
+    ooooooooo
 )");
-constexpr MapPortal portalPlace72[] = {
-    {0, 8, 5, 0},
-    {1, 8, 6, 0},
-    {2, 8, 7, 0},
-    {3, 8, 8, 0},
-};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel72 = {
     .cellState = &cellState72,
-    .moveLimit = 33,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 4,
-    .starScoreNum = {33500, 53500, 77000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 20,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 1},
-    .portalNum = 4,
-    .portalPlace = portalPlace72,
+    .moveLimit = 15,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {15500, 54500, 63500},
+    .collect = {{10, 1}},
 };
-static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72)>::value);
+static_assert(LevelFollowsRules<72, firstLevelProblem(MapDataLevel72, 72)>::value);
 
 namespace {
 
-// Level 73: jelly - cross board; cream; chocolate; double jelly.
+// Level 73: time - ninety seconds around a ring of licorice.
 constexpr CellWords cellState73 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...cco...
-    SSSccoSSS
+    SSSSSSSSS
+    oRRRRRRRo
+    oRovvvoRo
+    oRo...oRo
+    oRo...oRo
+    oRo...oRo
+    oRo^^^oRo
+    oRRRRRRRo
     ooooooooo
-    oooCCoooo
-    ...Cjj...
-    ...Jjj...
-    ...jJj...
-)", {
-    {3, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel73 = {
     .cellState = &cellState73,
-    .moveLimit = 30,
-    .gameMode = ModeJelly,
+    .moveLimit = 50,
+    .timeLimit = 90,
+    .gameMode = ModeTime,
     .numberOfColours = 5,
-    .starScoreNum = {24000, 38500, 55000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {79000, 90500, 102000},
 };
-static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73)>::value);
+static_assert(LevelFollowsRules<73, firstLevelProblem(MapDataLevel73, 73)>::value);
 
 namespace {
 
-// Level 74: ingredients - vase board; cream; timed bombs; locks.
+// Level 74: score - four colours and a block of cream.
 constexpr CellWords cellState74 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooo3L..
-    ..o3333..
-    .SLooooS.
-    SoLoooLoS
-    ooooooooo
-    ELooBoLoE
-    .EEEEEEE.
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    ooo222oo.
+    ooo222oo.
+    ooo222oo.
+    oooooooo.
+    oooooooo.
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel74 = {
     .cellState = &cellState74,
-    .moveLimit = 28,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {31500, 50500, 72500},
-    .explosionMax = 1,
-    .explosionSpawn = 8,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 1},
+    .moveLimit = 20,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {161000, 207000, 208000},
 };
-static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74)>::value);
+static_assert(LevelFollowsRules<74, firstLevelProblem(MapDataLevel74, 74)>::value);
 
 namespace {
 
-// Level 75: jelly - bands board; gaps; chocolate factories; licorice; jelly.
+// Level 75: jelly - jelly in the lower half, fed through portals.
 constexpr CellWords cellState75 = boardFromText(R"(
     SSSSSSSSS
-    Rjjjjjjjj
-    jjjjFjRjj
-    vvvvvvvvv
+    ooooooooo
+    ooooooooo
+    ooooooooo
     .........
-    ^^^^^^^^^
     jjjjjjjjj
     jjjjjjjjj
-    jjjFjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
 )");
+constexpr MapPortal portalPlace75[] = {
+    {0, 3, 8, 5},
+    {1, 3, 7, 5},
+    {2, 3, 6, 5},
+    {3, 3, 5, 5},
+    {4, 3, 4, 5},
+    {5, 3, 3, 5},
+    {6, 3, 2, 5},
+    {7, 3, 1, 5},
+    {8, 3, 0, 5},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel75 = {
     .cellState = &cellState75,
-    .moveLimit = 32,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {26000, 41500, 60000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {30500, 79500, 98500},
+    .portalNum = 9,
+    .portalPlace = portalPlace75,
 };
-static_assert(LevelFollowsRules<75, firstLevelProblem(MapDataLevel75)>::value);
+static_assert(LevelFollowsRules<75, firstLevelProblem(MapDataLevel75, 75)>::value);
 
 namespace {
 
-// Level 76: collect - stairs board; chocolate factories; timed bombs.
+// Level 76: ingredients - six colours on two towers: hard.
 constexpr CellWords cellState76 = boardFromText(R"(
-    SSSSS....
-    ooooBS...
-    ooooooS..
-    oooooooS.
-    ooooooooS
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    oRoooooRo
     ooooooooo
-    .oooooooo
-    ..oooFoFo
-    ...oooooo
+    ooooooooo
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel76 = {
     .cellState = &cellState76,
-    .moveLimit = 31,
-    .gameMode = ModeCollect,
-    .numberOfColours = 5,
-    .starScoreNum = {25500, 41000, 58500},
-    .explosionMax = 2,
-    .ingredientSpawnDensity = 15,
+    .moveLimit = 29,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 6,
+    .starScoreNum = {30500, 72000, 79500},
+    .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
-    .collect = {{2, 25}, {1, 40}, {14, 1}},
+    .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<76, firstLevelProblem(MapDataLevel76)>::value);
+static_assert(LevelFollowsRules<76, firstLevelProblem(MapDataLevel76, 76)>::value);
 
 namespace {
 
-// Level 77: ingredients - wide board; chocolate; licorice.
+// Level 77: collect - locked diagonals; bring wrapped candies.
 constexpr CellWords cellState77 = boardFromText(R"(
-    .SSSSSSS.
-    .oooooRo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .oooooCC.
-    .ooooooo.
-    .oRooooo.
-    .EEEEEEE.
+    ..SSSSS..
+    .SoooooS.
+    SoLoooLoS
+    oooLoLooo
+    ooooLoooo
+    oooLoLooo
+    ooLoooLoo
+    .LoooooL.
+    ..ooooo..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel77 = {
     .cellState = &cellState77,
-    .moveLimit = 40,
-    .gameMode = ModeIngredients,
+    .moveLimit = 25,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {56000, 89500, 129000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {3, 3},
+    .starScoreNum = {30500, 77000, 86500},
+    .collect = {{7, 5}, {3, 30}},
 };
-static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77)>::value);
+static_assert(LevelFollowsRules<77, firstLevelProblem(MapDataLevel77, 77)>::value);
 
 namespace {
 
-// Level 78: jelly - hourglass board; gaps; cream; jelly; locks.
+// Level 78: jelly - a window: gaps across the bars.
 constexpr CellWords cellState78 = boardFromText(R"(
     SSSSSSSSS
-    .vojojov.
-    ..vo2ov..
-    ...K22...
-    ...Lj2...
-    ..^j2j^..
-    .^jLjoj^.
-    ^jojLjoj^
-    jLjLjLjLj
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {4, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    jjvjjjvjj
+    jj.jjj.jj
+    jj.vvv.jj
+    jj.....jj
+    jj.^^^.jj
+    jj.jjj.jj
+    jj^jjj^jj
+    jjjjjjjjj
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel78 = {
     .cellState = &cellState78,
-    .moveLimit = 34,
+    .moveLimit = 31,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {28500, 45500, 65500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {30500, 83500, 98500},
 };
-static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78)>::value);
+static_assert(LevelFollowsRules<78, firstLevelProblem(MapDataLevel78, 78)>::value);
 
 namespace {
 
-// Level 79: time - narrow board; cream; chocolate.
+// Level 79: score - a wide board with a floor of chocolate.
 constexpr CellWords cellState79 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooCCC..
-    ..oooCC..
-    ..ooooo..
-    ..ooooc..
-    ..ooocc..
-    ..ooooo..
-    ..ooooo..
+    .........
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    CCCCCCCCC
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel79 = {
     .cellState = &cellState79,
-    .moveLimit = 45,
-    .timeLimit = 90,
-    .gameMode = ModeTime,
-    .numberOfColours = 6,
-    .starScoreNum = {45500, 73000, 104500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {47500, 55500, 84500},
 };
-static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79)>::value);
+static_assert(LevelFollowsRules<79, firstLevelProblem(MapDataLevel79, 79)>::value);
 
 namespace {
 
-// Level 80: jelly - octagon board; chocolate; chocolate factories; licorice; jelly.
+// Level 80: collect - a breather: many colour bombs to make.
 constexpr CellWords cellState80 = boardFromText(R"(
     ..SSSSS..
-    .SjjjRjS.
-    SoooooooS
-    joooooooj
-    jooooRooj
-    joCCCoooj
-    jooCooooj
-    .ooooFoo.
-    ..jjjjj..
-)", {
-    {2, 5, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ..ooooo..
+    SSoooooSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ..ooooo..
+    ..ooooo..
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel80 = {
     .cellState = &cellState80,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {23000, 37000, 53000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 6,
+    .gameMode = ModeCollect,
+    .numberOfColours = 4,
+    .starScoreNum = {17500, 48500, 54000},
+    .collect = {{9, 2}},
 };
-static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80)>::value);
+static_assert(LevelFollowsRules<80, firstLevelProblem(MapDataLevel80, 80)>::value);
 
 }  // namespace levels

@@ -8,46 +8,45 @@ namespace levels {
 
 namespace {
 
-// Level 81: score - holes board; gaps; chocolate factories; licorice.
+// Level 81: ingredients - thick cream in the middle of the narrow board.
 constexpr CellWords cellState81 = boardFromText(R"(
-    SSSSSSSSS
-    ovoRvoovR
-    o.oo.oF.o
-    o^vo^ov^o
-    oo.ooo.oo
-    ov^ovo^vo
-    o.oo.oo.o
-    o^oo^oo^o
-    oRooooFoo
+    ..SSSSS..
+    ..ooooo..
+    ..ooooo..
+    ..ooooo..
+    ..ooooo..
+    ..oc3co..
+    ..ooooo..
+    ..ooooo..
+    ..EEEEE..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel81 = {
     .cellState = &cellState81,
-    .moveLimit = 34,
-    .gameMode = ModeScore,
+    .moveLimit = 17,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {52500, 84000, 120500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
+    .starScoreNum = {21500, 65500, 74000},
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 0},
 };
-static_assert(LevelFollowsRules<81, firstLevelProblem(MapDataLevel81)>::value);
+static_assert(LevelFollowsRules<81, firstLevelProblem(MapDataLevel81, 81)>::value);
 
 namespace {
 
-// Level 82: collect - square board; chocolate factories; timed bombs.
+// Level 82: jelly - a checkerboard of double jelly.
 constexpr CellWords cellState82 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .ooooBoo.
-    .oooFooo.
-    .ooooFoo.
-    .ooooooo.
-    .ooooBoo.
+    SSSSSSSS.
+    jJjJjJjJ.
+    JjJjJjJj.
+    jJjJjJjJ.
+    JjJjJjJj.
+    jJjJjJjJ.
+    JjJjJjJj.
+    jJjJjJjJ.
     .........
 )");
 
@@ -55,48 +54,41 @@ constexpr CellWords cellState82 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel82 = {
     .cellState = &cellState82,
-    .moveLimit = 32,
-    .gameMode = ModeCollect,
-    .numberOfColours = 4,
-    .starScoreNum = {27500, 44000, 63000},
-    .explosionMax = 1,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{2, 30}, {4, 20}, {12, 1}},
+    .moveLimit = 20,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {59500, 135000, 158000},
 };
-static_assert(LevelFollowsRules<82, firstLevelProblem(MapDataLevel82)>::value);
+static_assert(LevelFollowsRules<82, firstLevelProblem(MapDataLevel82, 82)>::value);
 
 namespace {
 
-// Level 83: jelly - U board; timed bombs; double jelly.
+// Level 83: collect - a frame ringed with licorice.
 constexpr CellWords cellState83 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    ooo...ooo
-    ooo...ooo
-    oooSSSoBo
+    SSSSSSSSS
     ooooooooo
-    jjJjBjJjj
-    jjjJjjjJj
-    .jjjJjjj.
+    ooR...Roo
+    ooR...Roo
+    ooR...Roo
+    ooR...Roo
+    ooR...Roo
+    oooSSSooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel83 = {
     .cellState = &cellState83,
-    .moveLimit = 29,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {25500, 41000, 58500},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .explosionTurns = 15,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 23,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {6700, 29500, 39000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 6,
+    .collect = {{1, 40}, {2, 40}},
 };
-static_assert(LevelFollowsRules<83, firstLevelProblem(MapDataLevel83)>::value);
+static_assert(LevelFollowsRules<83, firstLevelProblem(MapDataLevel83, 83)>::value);
 
 namespace {
 
@@ -129,115 +121,49 @@ constexpr MapDataLevel MapDataLevel84 = {
     .numIngredientsOnScreen = 1,
     .portalPlace = portalPlace84,
 };
-static_assert(LevelFollowsRules<84, firstLevelProblem(MapDataLevel84)>::value);
+static_assert(LevelFollowsRules<84, firstLevelProblem(MapDataLevel84, 84)>::value);
 
 namespace {
 
-// Level 85: jelly - cross board; cream; chocolate; licorice; jelly.
+// Level 85: jelly - holes and locks around the centre.
 constexpr CellWords cellState85 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...ooo...
-    SSSoooSSS
-    Roo4ooooo
-    44ooooooo
-    ...jjj...
-    ...jCj...
-    ...jCj...
-)", {
-    {3, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    jjvjjjvjj
+    jj.jjj.jj
+    jj^KvK^jj
+    jjjK.Kjjj
+    jjvK^Kvjj
+    jj.jjj.jj
+    jj^jjj^jj
+    jjjjjjjjj
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel85 = {
     .cellState = &cellState85,
-    .moveLimit = 25,
+    .moveLimit = 27,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {22000, 35000, 50500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 5,
+    .starScoreNum = {34500, 109000, 123000},
 };
-static_assert(LevelFollowsRules<85, firstLevelProblem(MapDataLevel85)>::value);
+static_assert(LevelFollowsRules<85, firstLevelProblem(MapDataLevel85, 85)>::value);
 
 namespace {
 
-// Level 86: collect - vase board; chocolate.
+// Level 86: ingredients - portals turn the fruits around on their way down.
 constexpr CellWords cellState86 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooC..
-    ..ooooo..
-    .SooCCCS.
-    SooooCCoS
-    ooooooooo
-    ooooooooo
-    .ooooooo.
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel86 = {
-    .cellState = &cellState86,
-    .moveLimit = 22,
-    .gameMode = ModeCollect,
-    .numberOfColours = 4,
-    .starScoreNum = {19500, 31000, 45000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{4, 30}},
-};
-static_assert(LevelFollowsRules<86, firstLevelProblem(MapDataLevel86)>::value);
-
-namespace {
-
-// Level 87: ingredients - bands board; gaps; chocolate; licorice.
-constexpr CellWords cellState87 = boardFromText(R"(
     SSSSSSSSS
-    ooooRoooo
-    ooCCCCooo
-    vvvvvvvvv
+    ooooooooo
+    ooooooooo
+    ooooooooo
     .........
-    ^^^^^^^^^
+    ooooooooo
     ooooooooo
     ooooooooo
     EEEEEEEEE
 )");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel87 = {
-    .cellState = &cellState87,
-    .moveLimit = 42,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {40500, 65000, 93000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 1},
-};
-static_assert(LevelFollowsRules<87, firstLevelProblem(MapDataLevel87)>::value);
-
-namespace {
-
-// Level 88: jelly - portals; chocolate factories; double jelly.
-constexpr CellWords cellState88 = boardFromText(R"(
-    SSSSSSSSS
-    oJojoJojo
-    joJojoJoj
-    ojoJojoJo
-    .........
-    oJojoJojo
-    joJojoFoj
-    ojoJojoJo
-    JojoJojoJ
-)");
-constexpr MapPortal portalPlace88[] = {
+constexpr MapPortal portalPlace86[] = {
     {0, 3, 8, 5},
     {1, 3, 7, 5},
     {2, 3, 6, 5},
@@ -251,81 +177,127 @@ constexpr MapPortal portalPlace88[] = {
 
 }  // namespace
 
-constexpr MapDataLevel MapDataLevel88 = {
-    .cellState = &cellState88,
-    .moveLimit = 18,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {16500, 26500, 38000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+constexpr MapDataLevel MapDataLevel86 = {
+    .cellState = &cellState86,
+    .moveLimit = 19,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {32500, 89000, 99500},
+    .ingredientSpawnDensity = 8,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {2, 2},
     .portalNum = 9,
-    .portalPlace = portalPlace88,
+    .portalPlace = portalPlace86,
 };
-static_assert(LevelFollowsRules<88, firstLevelProblem(MapDataLevel88)>::value);
+static_assert(LevelFollowsRules<86, firstLevelProblem(MapDataLevel86, 86)>::value);
 
 namespace {
 
-// Level 89: time - wide board; timed bombs; locks.
+// Level 87: time - ninety seconds behind a double cream wall.
+constexpr CellWords cellState87 = boardFromText(R"(
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    22222222.
+    oooooooo.
+    .........
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel87 = {
+    .cellState = &cellState87,
+    .moveLimit = 50,
+    .timeLimit = 90,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {131000, 150000, 170000},
+};
+static_assert(LevelFollowsRules<87, firstLevelProblem(MapDataLevel87, 87)>::value);
+
+namespace {
+
+// Level 88: score - a cup with a cream floor.
+constexpr CellWords cellState88 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    coooooooc
+    .ooooooo.
+    .coooooc.
+    ..ooooo..
+    ..coooc..
+    ...ccc...
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel88 = {
+    .cellState = &cellState88,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {61000, 73000, 78000},
+};
+static_assert(LevelFollowsRules<88, firstLevelProblem(MapDataLevel88, 88)>::value);
+
+namespace {
+
+// Level 89: collect - stairs and chocolate.
 constexpr CellWords cellState89 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .oooooLo.
-    .LLooooo.
-    .oooLoLo.
-    .ooooooo.
-    .ooBoooo.
-    .ooLooBo.
-    .ooooooo.
+    SS.......
+    ooSS.....
+    ooooSS...
+    ooooooSS.
+    ooooooooS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    CCooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel89 = {
     .cellState = &cellState89,
-    .moveLimit = 45,
-    .timeLimit = 120,
-    .gameMode = ModeTime,
+    .moveLimit = 24,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {66000, 105500, 152000},
-    .explosionMax = 1,
-    .explosionSpawn = 5,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {25000, 76500, 89000},
+    .collect = {{8, 6}, {7, 4}},
 };
-static_assert(LevelFollowsRules<89, firstLevelProblem(MapDataLevel89)>::value);
+static_assert(LevelFollowsRules<89, firstLevelProblem(MapDataLevel89, 89)>::value);
 
 namespace {
 
-// Level 90: jelly - hourglass board; gaps; cream; jelly; locks.
+// Level 90: jelly - six colours, double jelly in the corners, chocolate below.
 constexpr CellWords cellState90 = boardFromText(R"(
     SSSSSSSSS
-    .vooooov.
-    ..v222v..
-    ...jj2...
-    ...Kjj...
-    ..^jKj^..
-    .^jjjjo^.
-    ^oLLoooo^
-    ooLLooooo
+    JJjjjjjJJ
+    JjjjjjjjJ
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    JjjjjjjjJ
+    JJjjjjjJJ
+    JJJjCjJJJ
 )", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {3, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
+    // jelly under the pieces
+    {4, 8, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel90 = {
     .cellState = &cellState90,
-    .moveLimit = 21,
+    .moveLimit = 33,
     .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {19500, 31000, 45000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 6,
+    .starScoreNum = {68500, 144000, 154000},
 };
-static_assert(LevelFollowsRules<90, firstLevelProblem(MapDataLevel90)>::value);
+static_assert(LevelFollowsRules<90, firstLevelProblem(MapDataLevel90, 90)>::value);
 
 }  // namespace levels

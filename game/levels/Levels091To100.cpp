@@ -8,138 +8,138 @@ namespace levels {
 
 namespace {
 
-// Level 91: score - narrow board; cream; chocolate.
+// Level 91: score - a breather before what comes.
 constexpr CellWords cellState91 = boardFromText(R"(
     ..SSSSS..
+    .SoooooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .ooooooo.
     ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..o4ooC..
-    ..444oo..
-    ..oooCC..
-    ..ooCCC..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel91 = {
     .cellState = &cellState91,
-    .moveLimit = 21,
+    .moveLimit = 20,
     .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {35000, 56000, 80500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 4,
+    .starScoreNum = {356000, 360000, 421000},
 };
-static_assert(LevelFollowsRules<91, firstLevelProblem(MapDataLevel91)>::value);
+static_assert(LevelFollowsRules<91, firstLevelProblem(MapDataLevel91, 91)>::value);
 
 namespace {
 
-// Level 92: collect - octagon board; chocolate; chocolate factories; licorice.
+// Level 92: ingredients - licorice at the bottom of a U.
 constexpr CellWords cellState92 = boardFromText(R"(
-    ..SSSSS..
-    .SoooooS.
-    SoFoooooS
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    RRRRRRRRR
     ooooooooo
-    ooooooooo
-    oRooooooR
-    oCCoooooo
-    .CCCCFoo.
-    ..ooooo..
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel92 = {
     .cellState = &cellState92,
-    .moveLimit = 31,
-    .gameMode = ModeCollect,
+    .moveLimit = 27,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {29000, 46500, 66500},
+    .starScoreNum = {30000, 80000, 108000},
     .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
+    .licoriceSpawn = 8,
+    .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
-    .collect = {{2, 40}, {1, 25}, {14, 3}},
+    .numIngredient = {2, 2},
 };
-static_assert(LevelFollowsRules<92, firstLevelProblem(MapDataLevel92)>::value);
+static_assert(LevelFollowsRules<92, firstLevelProblem(MapDataLevel92, 92)>::value);
 
 namespace {
 
-// Level 93: jelly - holes board; gaps; licorice; jelly.
+// Level 93: collect - striped and wrapped together.
 constexpr CellWords cellState93 = boardFromText(R"(
-    SSSSSSSSS
-    jvjjvjjvj
-    j.oo.oo.j
-    j^vo^ov^j
-    jo.ooo.oj
-    jv^ovo^vj
-    j.oo.Ro.j
-    j^oo^oo^j
-    jjjjjjjjj
+    ...SSS...
+    ..ScccS..
+    .SoooooS.
+    ScooooocS
+    ocoooooco
+    ocoooooco
+    .coooooc.
+    ..ccccc..
+    ...ooo...
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel93 = {
     .cellState = &cellState93,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {32000, 51000, 73500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 17,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {13000, 40000, 44500},
+    .collect = {{11, 1}},
 };
-static_assert(LevelFollowsRules<93, firstLevelProblem(MapDataLevel93)>::value);
+static_assert(LevelFollowsRules<93, firstLevelProblem(MapDataLevel93, 93)>::value);
 
 namespace {
 
-// Level 94: ingredients - square board; cream; timed bombs; locks.
+// Level 94: jelly - portals and cream.
 constexpr CellWords cellState94 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .oLoo333.
-    .oooL333.
-    .BoLLooo.
-    .ooLoLLL.
-    .EEEEEEE.
-    .........
-)");
+    SSSS.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jccj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+    jjjj.jjjj
+)", {
+    // jelly under the pieces
+    {6, 4, cellMask(MapCellJelly1)}, {7, 4, cellMask(MapCellJelly1)},
+});
+constexpr MapPortal portalPlace94[] = {
+    {0, 8, 5, 0},
+    {1, 8, 6, 0},
+    {2, 8, 7, 0},
+    {3, 8, 8, 0},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel94 = {
     .cellState = &cellState94,
-    .moveLimit = 34,
-    .gameMode = ModeIngredients,
+    .moveLimit = 20,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {25500, 41000, 58500},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 15,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {0, 1},
+    .starScoreNum = {47500, 113000, 122000},
+    .portalNum = 4,
+    .portalPlace = portalPlace94,
 };
-static_assert(LevelFollowsRules<94, firstLevelProblem(MapDataLevel94)>::value);
+static_assert(LevelFollowsRules<94, firstLevelProblem(MapDataLevel94, 94)>::value);
 
 namespace {
 
-// Level 95: jelly - U board; timed bombs; jelly.
+// Level 95: score - holes and licorice.
 constexpr CellWords cellState95 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    ooo...ooo
-    ooo...ooo
-    oooSSSooo
-    ooooooooo
-    jjjjjjjjj
-    jjjjBjjjj
-    .jjjjjjj.
+    SSSSSSSSS
+    oovooovoo
+    oo.Roo.oo
+    oo^ovo^oo
+    ooRo.oooo
+    oovo^ovoo
+    oo.ooR.oo
+    oo^ooo^oo
+    RoooRoooo
 )");
 
 }  // namespace
@@ -147,45 +147,38 @@ constexpr CellWords cellState95 = boardFromText(R"(
 constexpr MapDataLevel MapDataLevel95 = {
     .cellState = &cellState95,
     .moveLimit = 22,
-    .gameMode = ModeJelly,
+    .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {21000, 33500, 48500},
-    .explosionMax = 1,
-    .explosionSpawn = 8,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {45500, 54000, 69000},
 };
-static_assert(LevelFollowsRules<95, firstLevelProblem(MapDataLevel95)>::value);
+static_assert(LevelFollowsRules<95, firstLevelProblem(MapDataLevel95, 95)>::value);
 
 namespace {
 
-// Level 96: collect - ring board; gaps; cream; locks.
+// Level 96: collect - rows of locks; a breather before the bombs.
 constexpr CellWords cellState96 = boardFromText(R"(
     SSSSSSSSS
+    LLLLLLLLL
     ooooooooo
-    ooovvvLoo
-    ooo...ooo
-    ooo...ooo
-    Loo...ooo
-    ooo^^^ooo
-    LoLooo2oL
-    ooooo22oo
+    LLLLLLLLL
+    ooooooooo
+    LLLLLLLLL
+    ooooooooo
+    LLLLLLLLL
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel96 = {
     .cellState = &cellState96,
-    .moveLimit = 25,
+    .moveLimit = 17,
     .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {24000, 38500, 55000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{3, 30}},
+    .numberOfColours = 5,
+    .starScoreNum = {6200, 41000, 59000},
+    .collect = {{1, 30}, {6, 30}},
 };
-static_assert(LevelFollowsRules<96, firstLevelProblem(MapDataLevel96)>::value);
+static_assert(LevelFollowsRules<96, firstLevelProblem(MapDataLevel96, 96)>::value);
 
 namespace {
 
@@ -216,100 +209,91 @@ constexpr MapDataLevel MapDataLevel97 = {
     .ingredientSpawnDensity = 15,
     .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<97, firstLevelProblem(MapDataLevel97)>::value);
+static_assert(LevelFollowsRules<97, firstLevelProblem(MapDataLevel97, 97)>::value);
 
 namespace {
 
-// Level 98: jelly - vase board; chocolate; licorice; jelly.
+// Level 98: jelly - one timed bomb at a time; clear it before its count runs out.
 constexpr CellWords cellState98 = boardFromText(R"(
-    ..SSSSS..
-    ..ojojo..
-    ..jojoj..
-    ..ojojo..
-    .SRojCjS.
-    SjojCCojS
-    jojojojoj
-    ojojojojo
-    .ojojojo.
-)", {
-    {5, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel98 = {
     .cellState = &cellState98,
-    .moveLimit = 28,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {27500, 44000, 63000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .numberOfColours = 5,
+    .starScoreNum = {71000, 176000, 207000},
+    .explosionMax = 1,
+    .explosionTurns = 15,
 };
-static_assert(LevelFollowsRules<98, firstLevelProblem(MapDataLevel98)>::value);
+static_assert(LevelFollowsRules<98, firstLevelProblem(MapDataLevel98, 98)>::value);
 
 namespace {
 
-// Level 99: time - bands board; gaps; licorice.
+// Level 99: collect - two timed bombs with a long count.
 constexpr CellWords cellState99 = boardFromText(R"(
-    SSSSSSSSS
-    Roooooooo
-    ooooooooR
-    vvvvvvvvv
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    ooBooooo.
+    oooooBoo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
     .........
-    ^^^^^^^^^
-    ooooooooo
-    ooooooooo
-    oooooRooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel99 = {
     .cellState = &cellState99,
-    .moveLimit = 45,
-    .timeLimit = 60,
-    .gameMode = ModeTime,
-    .numberOfColours = 6,
-    .starScoreNum = {35500, 57000, 81500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 9,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {12500, 31500, 37000},
+    .explosionTurns = 20,
+    .collect = {{2, 30}, {4, 30}},
 };
-static_assert(LevelFollowsRules<99, firstLevelProblem(MapDataLevel99)>::value);
+static_assert(LevelFollowsRules<99, firstLevelProblem(MapDataLevel99, 99)>::value);
 
 namespace {
 
-// Level 100: jelly - stairs board; chocolate factories; timed bombs; jelly; locks.
+// Level 100: ingredients - the hundredth: cream and licorice between the fruits and the exits.
 constexpr CellWords cellState100 = boardFromText(R"(
-    SSSSS....
-    jjjjjS...
-    FjjjjjS..
-    jjjjjjjS.
-    jjjjjjjjS
-    jjjjjjjjj
-    .KjjjjFjj
-    ..Bjjjjjj
-    ...jjjBjj
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .oRoooRo.
+    .ooooooo.
+    .2222222.
+    .ooooooo.
+    .ooooooo.
+    .EEEEEEE.
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel100 = {
     .cellState = &cellState100,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
+    .moveLimit = 22,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {27000, 43000, 62000},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 15,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {47000, 115000, 134000},
+    .ingredientSpawnDensity = 8,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<100, firstLevelProblem(MapDataLevel100)>::value);
+static_assert(LevelFollowsRules<100, firstLevelProblem(MapDataLevel100, 100)>::value);
 
 }  // namespace levels

@@ -8,320 +8,289 @@ namespace levels {
 
 namespace {
 
-// Level 101: score - wide board; timed bombs; locks.
+// Level 101: time - two minutes with a bomb in the middle.
 constexpr CellWords cellState101 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .ooLoooo.
-    .LoooooL.
-    .ooooooo.
-    .ooooooo.
-    .ooooBoo.
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooBoooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel101 = {
     .cellState = &cellState101,
-    .moveLimit = 27,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {49000, 78500, 112500},
-    .explosionMax = 2,
-    .explosionSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 50,
+    .timeLimit = 120,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {326000, 374000, 423000},
+    .explosionMax = 1,
+    .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<101, firstLevelProblem(MapDataLevel101)>::value);
+static_assert(LevelFollowsRules<101, firstLevelProblem(MapDataLevel101, 101)>::value);
 
 namespace {
 
-// Level 102: collect - hourglass board; gaps; cream; locks.
+// Level 102: jelly - a ring of double jelly across gaps.
 constexpr CellWords cellState102 = boardFromText(R"(
     SSSSSSSSS
-    .vooooov.
-    ..vooov..
-    ...ooo...
-    ...LoL...
-    ..^2oo^..
-    .^oo2Lo^.
-    ^o2222oo^
-    oL22ooooo
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-});
+    jjjjjjjjj
+    jjJvvvJjj
+    jjJ...Jjj
+    jjJ...Jjj
+    jjJ...Jjj
+    jjJ^^^Jjj
+    jjjjjjjjj
+    jjjjjjjjj
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel102 = {
     .cellState = &cellState102,
-    .moveLimit = 19,
-    .gameMode = ModeCollect,
+    .moveLimit = 18,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {19500, 31000, 45000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{2, 40}, {4, 15}, {9, 2}},
+    .starScoreNum = {43500, 99000, 114000},
 };
-static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102)>::value);
+static_assert(LevelFollowsRules<102, firstLevelProblem(MapDataLevel102, 102)>::value);
 
 namespace {
 
-// Level 103: jelly - narrow board; cream; chocolate; licorice; double jelly.
+// Level 103: score - a heart with a factory at its point.
 constexpr CellWords cellState103 = boardFromText(R"(
-    ..SSSSS..
-    ..jjjJj..
-    ..JjjjJ..
-    ..jJjjj..
-    ..CjRjj..
-    ..CjjJj..
-    ..Jcccc..
-    ..CJccj..
-    ..jjJjj..
-)", {
-    {2, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ..SS.SS..
+    .SooSooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    .ooooooo.
+    ..ooFoo..
+    ...oCo...
+    ....o....
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel103 = {
     .cellState = &cellState103,
-    .moveLimit = 24,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {24500, 39000, 56500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {22500, 34500, 40000},
 };
-static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103)>::value);
+static_assert(LevelFollowsRules<103, firstLevelProblem(MapDataLevel103, 103)>::value);
 
 namespace {
 
-// Level 104: score - portals; chocolate; chocolate factories; licorice.
+// Level 104: collect - colour bombs and striped candies in the corners of cream.
 constexpr CellWords cellState104 = boardFromText(R"(
-    SSS...^^^
-    ooo...ooo
-    FoCS.Sooo
-    ooCo.oooo
-    oooo.oooo
-    oRoo.oooo
-    oooo.oooo
-    oooo.oooo
-    vvvo.oooo
+    ..SSSSS..
+    .SoooooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    2ooooooo2
+    .2ooooo2.
+    ..2ooo2..
 )");
-constexpr MapPortal portalPlace104[] = {
-    {0, 8, 6, 0},
-    {1, 8, 7, 0},
-    {2, 8, 8, 0},
-};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel104 = {
     .cellState = &cellState104,
-    .moveLimit = 39,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {72500, 116000, 167000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .portalNum = 3,
-    .portalPlace = portalPlace104,
+    .moveLimit = 12,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {9400, 39500, 52500},
+    .collect = {{9, 1}, {8, 4}},
 };
-static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104)>::value);
+static_assert(LevelFollowsRules<104, firstLevelProblem(MapDataLevel104, 104)>::value);
 
 namespace {
 
-// Level 105: jelly - holes board; gaps; chocolate factories; licorice; timed bombs; jelly.
+// Level 105: ingredients - locks in the neck of a bottle.
 constexpr CellWords cellState105 = boardFromText(R"(
-    SSSSSSSSS
-    jvjjvjjvj
-    j.Fj.Rj.j
-    j^vj^jv^j
-    jj.jjj.jj
-    jv^Fvj^vj
-    j.jj.jj.j
-    j^Bj^jj^j
-    jBjjjjjjj
+    ..SSSSS..
+    ..ooooo..
+    ..LLLLL..
+    .SoooooS.
+    SoooooooS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel105 = {
     .cellState = &cellState105,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {28000, 45000, 64500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .explosionMax = 2,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
+    .moveLimit = 21,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {42500, 116000, 140000},
+    .ingredientSpawnDensity = 8,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<105, firstLevelProblem(MapDataLevel105)>::value);
+static_assert(LevelFollowsRules<105, firstLevelProblem(MapDataLevel105, 105)>::value);
 
 namespace {
 
-// Level 106: collect - square board; chocolate factories; timed bombs; locks.
+// Level 106: jelly - bombs in the stem of the T.
 constexpr CellWords cellState106 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .oooooBo.
-    .BooLooo.
-    .ooooLoo.
-    .oooBooo.
-    .ooooooo.
-    .ooLooFo.
-    .........
-)");
+    SSSSSSSSS
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    ..jjjjj..
+    ..BjjjB..
+    ..jjjjj..
+    ..jjjjj..
+    ..jjjjj..
+)", {
+    // jelly under the pieces
+    {2, 5, cellMask(MapCellJelly1)}, {6, 5, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel106 = {
     .cellState = &cellState106,
-    .moveLimit = 34,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {35500, 57000, 81500},
+    .moveLimit = 17,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {52500, 128000, 147000},
     .explosionMax = 2,
-    .explosionSpawn = 8,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 15}, {2, 20}, {7, 6}},
+    .explosionTurns = 14,
 };
-static_assert(LevelFollowsRules<106, firstLevelProblem(MapDataLevel106)>::value);
+static_assert(LevelFollowsRules<106, firstLevelProblem(MapDataLevel106, 106)>::value);
 
 namespace {
 
-// Level 107: ingredients - U board; chocolate; licorice.
+// Level 107: score - a breather: four colours in a ring of licorice.
 constexpr CellWords cellState107 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    CCC...ooR
-    Coo...ooo
-    oooSSSooo
-    oRooooooo
-    ooooooooo
-    EooooooRE
-    .EEEEEEE.
+    .........
+    .SSSSSSS.
+    .RoooooR.
+    .RoooooR.
+    .RoooooR.
+    .RoooooR.
+    .RoooooR.
+    .RRRRRRR.
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel107 = {
     .cellState = &cellState107,
-    .moveLimit = 32,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {56000, 89500, 129000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {3, 3},
+    .moveLimit = 20,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {145000, 151000, 152000},
 };
-static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107)>::value);
+static_assert(LevelFollowsRules<107, firstLevelProblem(MapDataLevel107, 107)>::value);
 
 namespace {
 
-// Level 108: jelly - ring board; gaps; cream; jelly; locks.
+// Level 108: collect - chocolate in the feet of an H.
 constexpr CellWords cellState108 = boardFromText(R"(
-    SSSSSSSSS
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
     ooooooooo
-    2oovvvooo
-    222...ooL
-    o22...ooo
-    ojj...ooL
-    oK2^^^oLo
-    ooLoooooL
-    LooooLooo
-)", {
-    {0, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ooooooooo
+    ooo...ooo
+    ooo...ooo
+    CCC...CCC
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel108 = {
     .cellState = &cellState108,
-    .moveLimit = 31,
-    .gameMode = ModeJelly,
+    .moveLimit = 18,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {33000, 53000, 76000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {7700, 25000, 34500},
+    .collect = {{3, 35}, {8, 6}},
 };
-static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108)>::value);
+static_assert(LevelFollowsRules<108, firstLevelProblem(MapDataLevel108, 108)>::value);
 
 namespace {
 
-// Level 109: time - cross board; cream; chocolate; licorice.
+// Level 109: jelly - a vase of jelly with thick cream in the middle.
 constexpr CellWords cellState109 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...Coo...
-    SSSoooSSS
-    ooo2CCooo
-    22222ooRo
-    ...Roo...
-    ...ooo...
-    ...ooo...
-)");
+    ..SSSSS..
+    .SjjjjjS.
+    SjjjjjjjS
+    jjjjjjjjj
+    jjjj3jjjj
+    jjjjjjjjj
+    .jjjjjjj.
+    .jjjjjjj.
+    ..jjjjj..
+)", {
+    // jelly under the pieces
+    {4, 4, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel109 = {
     .cellState = &cellState109,
-    .moveLimit = 45,
-    .timeLimit = 90,
-    .gameMode = ModeTime,
+    .moveLimit = 15,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {57500, 92000, 132000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {40500, 105000, 114000},
 };
-static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109)>::value);
+static_assert(LevelFollowsRules<109, firstLevelProblem(MapDataLevel109, 109)>::value);
 
 namespace {
 
-// Level 110: jelly - vase board; chocolate; licorice; double jelly.
+// Level 110: ingredients - portals, and chocolate on the far side.
 constexpr CellWords cellState110 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..jJjjo..
-    .SjjJjoS.
-    SJjjjJooS
-    oRJjjjooo
-    ooooooCCC
-    .Roooooo.
-)", {
-    {6, 7, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSS.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oCCo
+    oooo.oooo
+    oooo.EEEE
+)");
+constexpr MapPortal portalPlace110[] = {
+    {0, 8, 5, 0},
+    {1, 8, 6, 0},
+    {2, 8, 7, 0},
+    {3, 8, 8, 0},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel110 = {
     .cellState = &cellState110,
     .moveLimit = 29,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {31000, 49500, 71500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {44500, 117000, 133000},
+    .ingredientSpawnDensity = 8,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {2, 3},
+    .portalNum = 4,
+    .portalPlace = portalPlace110,
 };
-static_assert(LevelFollowsRules<110, firstLevelProblem(MapDataLevel110)>::value);
+static_assert(LevelFollowsRules<110, firstLevelProblem(MapDataLevel110, 110)>::value);
 
 }  // namespace levels

@@ -8,17 +8,17 @@ namespace levels {
 
 namespace {
 
-// Level 121: score - cross board; cream; chocolate.
+// Level 121: ingredients - licorice keeps coming down the narrow board.
 constexpr CellWords cellState121 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...ooo...
-    SSSoooSSS
-    ooooccooo
-    ooooCccoo
-    ...Coo...
-    ...oCC...
-    ...CCo...
+    ..SSSSS..
+    ..ooooo..
+    ..ooooo..
+    ..ooRoo..
+    ..oooRo..
+    ..ooRoo..
+    ..ooooR..
+    ..ooooo..
+    ..EEEEE..
 )");
 
 }  // namespace
@@ -26,56 +26,56 @@ constexpr CellWords cellState121 = boardFromText(R"(
 constexpr MapDataLevel MapDataLevel121 = {
     .cellState = &cellState121,
     .moveLimit = 22,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {46000, 73500, 106000},
-    .ingredientSpawnDensity = 15,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {40000, 88000, 102000},
+    .licoriceMax = 4,
+    .licoriceSpawn = 3,
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {2, 3},
 };
-static_assert(LevelFollowsRules<121, firstLevelProblem(MapDataLevel121)>::value);
+static_assert(LevelFollowsRules<121, firstLevelProblem(MapDataLevel121, 121)>::value);
 
 namespace {
 
-// Level 122: collect - vase board; chocolate.
+// Level 122: score - a diamond inside double cream.
 constexpr CellWords cellState122 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
+    ...SSS...
+    ..S222S..
     .SoooooS.
-    SoooooooS
-    ooooooooo
-    oooooooCo
-    .oooooCC.
+    S2ooooo2S
+    o2ooooo2o
+    o2ooooo2o
+    .2ooooo2.
+    ..22222..
+    ...ooo...
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel122 = {
     .cellState = &cellState122,
-    .moveLimit = 23,
-    .gameMode = ModeCollect,
+    .moveLimit = 22,
+    .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {27000, 43000, 62000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{1, 20}, {4, 30}, {8, 2}},
+    .starScoreNum = {40500, 45500, 54000},
 };
-static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122)>::value);
+static_assert(LevelFollowsRules<122, firstLevelProblem(MapDataLevel122, 122)>::value);
 
 namespace {
 
-// Level 123: jelly - bands board; gaps; licorice; jelly.
+// Level 123: collect - holes and a bomb.
 constexpr CellWords cellState123 = boardFromText(R"(
     SSSSSSSSS
+    oovooovoo
+    oo.oBo.oo
+    oo^ovo^oo
+    oooo.oooo
+    oovo^ovoo
+    oo.ooo.oo
+    oo^ooo^oo
     ooooooooo
-    oRooooooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    jjjjjjRjj
-    jjjjjjjjj
-    jjjjjjRjj
 )");
 
 }  // namespace
@@ -83,220 +83,201 @@ constexpr CellWords cellState123 = boardFromText(R"(
 constexpr MapDataLevel MapDataLevel123 = {
     .cellState = &cellState123,
     .moveLimit = 23,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {27000, 43000, 62000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {24500, 84000, 97000},
+    .explosionMax = 1,
+    .explosionTurns = 15,
+    .collect = {{7, 3}, {8, 3}},
 };
-static_assert(LevelFollowsRules<123, firstLevelProblem(MapDataLevel123)>::value);
+static_assert(LevelFollowsRules<123, firstLevelProblem(MapDataLevel123, 123)>::value);
 
 namespace {
 
-// Level 124: ingredients - stairs board; cream; timed bombs; locks.
+// Level 124: jelly - deep cream over double jelly.
 constexpr CellWords cellState124 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    ooLoooS..
-    Loooo4oS.
-    LBooo44oS
-    EooBoo44o
-    .ELoooo4o
-    ..Eoooooo
-    ...EEEEEE
-)");
+    SSSSSSSS.
+    jjjjjjjj.
+    jjJJJJJj.
+    jjJ4JJJj.
+    jjJJ4JJj.
+    jjJJJJJj.
+    jjJJJJJj.
+    jjjjjjjj.
+    .........
+)", {
+    // double jelly under the pieces
+    {3, 3, cellMask(MapCellJelly2)}, {4, 4, cellMask(MapCellJelly2)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel124 = {
     .cellState = &cellState124,
-    .moveLimit = 26,
-    .gameMode = ModeIngredients,
+    .moveLimit = 15,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {54500, 87000, 125500},
-    .explosionMax = 1,
-    .explosionSpawn = 8,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {3, 3},
+    .starScoreNum = {54000, 112000, 118000},
 };
-static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124)>::value);
+static_assert(LevelFollowsRules<124, firstLevelProblem(MapDataLevel124, 124)>::value);
 
 namespace {
 
-// Level 125: jelly - wide board; timed bombs; double jelly; locks.
+// Level 125: time - ninety seconds on holes with chocolate.
 constexpr CellWords cellState125 = boardFromText(R"(
-    .SSSSSSS.
-    .JjjjJjj.
-    .joooooj.
-    .joooLoJ.
-    .BooLooj.
-    .JooLooj.
-    .joooooK.
-    .joooLoJ.
-    .jjjJjjj.
+    SSSSSSSSS
+    oovooovoo
+    oo.ooo.oo
+    oo^ovo^oo
+    oooo.oooo
+    oovo^ovoo
+    oo.ooo.oo
+    oo^ooo^oo
+    CoooooooC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel125 = {
     .cellState = &cellState125,
-    .moveLimit = 35,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {41500, 66500, 95500},
-    .explosionMax = 2,
-    .explosionSpawn = 6,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 50,
+    .timeLimit = 90,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {112000, 128000, 145000},
 };
-static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125)>::value);
+static_assert(LevelFollowsRules<125, firstLevelProblem(MapDataLevel125, 125)>::value);
 
 namespace {
 
-// Level 126: collect - hourglass board; gaps; cream; locks.
+// Level 126: ingredients - two halves each with its own fruit.
 constexpr CellWords cellState126 = boardFromText(R"(
-    SSSSSSSSS
-    .vooooov.
-    ..vooov..
-    ...ooL...
-    ...Loo...
-    ..^Loo^..
-    .^ooooo^.
-    ^oLLLL2o^
-    ooooo222o
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-});
+    SSSS.SSSS
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    ocoo.ooco
+    oooo.oooo
+    EEEE.EEEE
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel126 = {
     .cellState = &cellState126,
-    .moveLimit = 34,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {40500, 65000, 93000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{1, 25}, {4, 30}, {14, 2}},
+    .moveLimit = 20,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 5,
+    .starScoreNum = {41500, 99500, 105000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<126, firstLevelProblem(MapDataLevel126)>::value);
+static_assert(LevelFollowsRules<126, firstLevelProblem(MapDataLevel126, 126)>::value);
 
 namespace {
 
-// Level 127: ingredients - narrow board; chocolate; licorice.
+// Level 127: collect - wrapped candies and blue ones between chocolate.
 constexpr CellWords cellState127 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..RooCo..
-    ..oooCo..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..oRooo..
-    ..EEEEE..
+    SSSSSSSSS
+    CoooooooC
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    CoooooooC
+    CCooFooCC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel127 = {
     .cellState = &cellState127,
-    .moveLimit = 25,
-    .gameMode = ModeIngredients,
+    .moveLimit = 30,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {24000, 38500, 55000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {0, 1},
+    .starScoreNum = {28000, 88500, 92000},
+    .collect = {{7, 4}, {2, 30}},
 };
-static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127)>::value);
+static_assert(LevelFollowsRules<127, firstLevelProblem(MapDataLevel127, 127)>::value);
 
 namespace {
 
-// Level 128: jelly - octagon board; chocolate; licorice; jelly.
+// Level 128: score - a breather: four colours.
 constexpr CellWords cellState128 = boardFromText(R"(
-    ..SSSSS..
-    .SojojRS.
-    SojojojoS
-    oRojojojo
-    jojojojoj
-    ojRjoCojo
-    jojoCCCoj
-    .jojojoj.
-    ..jojoj..
-)", {
-    {5, 5, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    .........
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .........
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel128 = {
     .cellState = &cellState128,
-    .moveLimit = 29,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {35000, 56000, 80500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 18,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {121000, 132000, 133000},
 };
-static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128)>::value);
+static_assert(LevelFollowsRules<128, firstLevelProblem(MapDataLevel128, 128)>::value);
 
 namespace {
 
-// Level 129: time - holes board; gaps; chocolate factories; licorice; timed bombs.
+// Level 129: jelly - a grid with gaps and licorice.
 constexpr CellWords cellState129 = boardFromText(R"(
     SSSSSSSSS
-    ovoovoovR
-    o.oB.oo.o
-    o^vo^Bv^R
-    oo.ooo.oo
-    ov^ovo^vo
-    o.oo.oo.o
-    o^Fo^oo^o
-    Foooooooo
-)");
+    j.jj.Rj.j
+    j^jj^jj^j
+    jvjRvjjvj
+    j.jj.jj.j
+    j^jj^jj^j
+    jvjjvjRvj
+    j.jj.jj.j
+    R^jj^jj^j
+)", {
+    // spawn cells that feed across the gap below
+    {1, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+    {4, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+    {7, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+    // jelly under the pieces
+    {5, 1, cellMask(MapCellJelly1)}, {3, 3, cellMask(MapCellJelly1)}, {6, 6, cellMask(MapCellJelly1)},
+    {0, 8, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel129 = {
     .cellState = &cellState129,
-    .moveLimit = 45,
-    .timeLimit = 60,
-    .gameMode = ModeTime,
+    .moveLimit = 21,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {44000, 70500, 101000},
-    .licoriceMax = 3,
+    .starScoreNum = {34000, 73500, 97500},
+    .licoriceMax = 4,
     .licoriceSpawn = 6,
-    .explosionMax = 1,
-    .explosionSpawn = 5,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<129, firstLevelProblem(MapDataLevel129)>::value);
+static_assert(LevelFollowsRules<129, firstLevelProblem(MapDataLevel129, 129)>::value);
 
 namespace {
 
-// Level 130: jelly - square board; chocolate factories; timed bombs; double jelly; locks.
+// Level 130: collect - bombs that come back.
 constexpr CellWords cellState130 = boardFromText(R"(
     .........
-    .SSSSSSS.
-    .jJjjjJj.
-    .KjFjjjJ.
-    .BjKBjjj.
-    .JjjjJFK.
-    .jJjjjJj.
-    .jBJjjjJ.
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooBoooBoo
+    ooooooooo
+    ooooooooo
+    ooooooooo
     .........
 )");
 
@@ -304,15 +285,14 @@ constexpr CellWords cellState130 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel130 = {
     .cellState = &cellState130,
-    .moveLimit = 31,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {38000, 61000, 87500},
-    .explosionMax = 1,
-    .explosionSpawn = 8,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 14,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {22500, 71000, 79500},
+    .explosionMax = 2,
+    .explosionTurns = 12,
+    .collect = {{2, 45}, {4, 45}},
 };
-static_assert(LevelFollowsRules<130, firstLevelProblem(MapDataLevel130)>::value);
+static_assert(LevelFollowsRules<130, firstLevelProblem(MapDataLevel130, 130)>::value);
 
 }  // namespace levels

@@ -8,171 +8,155 @@ namespace levels {
 
 namespace {
 
-// Level 131: score - U board; timed bombs; locks.
+// Level 131: ingredients - towers on a chocolate floor.
 constexpr CellWords cellState131 = boardFromText(R"(
     SSS...SSS
     ooo...ooo
     ooo...ooo
-    ooo...oLo
-    ooBSSSoBo
-    oLoooooBo
-    oooooLooo
-    ooLooooLL
-    .oooooLo.
+    ooo...ooo
+    oooSSSooo
+    ooooooooo
+    ooooooooo
+    CCCCCCCCC
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel131 = {
     .cellState = &cellState131,
-    .moveLimit = 39,
-    .gameMode = ModeScore,
+    .moveLimit = 22,
+    .gameMode = ModeIngredients,
     .numberOfColours = 5,
-    .starScoreNum = {86500, 138500, 199000},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {48500, 109000, 111000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<131, firstLevelProblem(MapDataLevel131)>::value);
+static_assert(LevelFollowsRules<131, firstLevelProblem(MapDataLevel131, 131)>::value);
 
 namespace {
 
-// Level 132: collect - ring board; gaps; locks.
+// Level 132: jelly - six colours; double jelly across the heart.
 constexpr CellWords cellState132 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    ooovvvooo
-    ooo...ooo
-    ooo...oLo
-    ooo...oLo
-    Loo^^^ooo
-    ooooooooo
-    ooooooooo
+    ..SS.SS..
+    .SjjSjjS.
+    SJJJJJJJS
+    JJJJJJJJJ
+    JJJJJJJJJ
+    .jjjjjjj.
+    ..jjjjj..
+    ...jjj...
+    ....j....
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel132 = {
     .cellState = &cellState132,
-    .moveLimit = 30,
-    .gameMode = ModeCollect,
+    .moveLimit = 24,
+    .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {37000, 59000, 85000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{3, 15}, {6, 25}, {7, 5}},
+    .starScoreNum = {39000, 111000, 125000},
 };
-static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132)>::value);
+static_assert(LevelFollowsRules<132, firstLevelProblem(MapDataLevel132, 132)>::value);
 
 namespace {
 
-// Level 133: jelly - cross board; cream; chocolate; licorice; jelly.
+// Level 133: score - factories and licorice.
 constexpr CellWords cellState133 = boardFromText(R"(
-    ...SSS...
-    ...jjj...
-    ...j22...
-    SSS222SSS
-    jjjjjjjjj
-    jjRC22CCC
-    ...jCC...
-    ...jjj...
-    ...jjj...
-)", {
-    {4, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooRoR
+    oFoooooFo
+    ooRoooooo
+    oooooooRo
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel133 = {
     .cellState = &cellState133,
-    .moveLimit = 31,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {38500, 61500, 88500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {62000, 95000, 106000},
 };
-static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133)>::value);
+static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133, 133)>::value);
 
 namespace {
 
-// Level 134: ingredients - vase board; cream; timed bombs; locks.
+// Level 134: collect - every other candy locked.
 constexpr CellWords cellState134 = boardFromText(R"(
     ..SSSSS..
-    ..ooooo..
-    ..oLooo..
-    ..oLLLo..
-    .SooLLoS.
-    Sooooo3oS
-    oBoo3333o
-    ELoB33o3E
-    .EEEEEEE.
+    .SoLoLoS.
+    SoLoLoLoS
+    oLoLoLoLo
+    LoLoLoLoL
+    oLoLoLoLo
+    LoLoLoLoL
+    .LoLoLoL.
+    ..LoLoL..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel134 = {
     .cellState = &cellState134,
-    .moveLimit = 41,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {37000, 59000, 85000},
-    .explosionMax = 2,
-    .explosionSpawn = 5,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {0, 1},
+    .moveLimit = 14,
+    .gameMode = ModeCollect,
+    .numberOfColours = 5,
+    .starScoreNum = {12500, 28500, 41000},
+    .collect = {{8, 8}},
 };
-static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134)>::value);
+static_assert(LevelFollowsRules<134, firstLevelProblem(MapDataLevel134, 134)>::value);
 
 namespace {
 
-// Level 135: jelly - bands board; gaps; chocolate factories; licorice; jelly.
+// Level 135: time - two minutes; a bomb keeps coming.
 constexpr CellWords cellState135 = boardFromText(R"(
     SSSSSSSSS
-    jjjjjjjjj
-    jjjjjjjjj
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    jjjjjjjjR
-    jjjjjFjRj
-    jjjFjjjjR
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooBoooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel135 = {
     .cellState = &cellState135,
-    .moveLimit = 20,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {25000, 40000, 57500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 50,
+    .timeLimit = 120,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {349000, 401000, 453000},
+    .explosionMax = 1,
+    .explosionSpawn = 10,
+    .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<135, firstLevelProblem(MapDataLevel135)>::value);
+static_assert(LevelFollowsRules<135, firstLevelProblem(MapDataLevel135, 135)>::value);
 
 namespace {
 
-// Level 136: ingredients - portals; cream; chocolate.
+// Level 136: jelly - double jelly below the portals.
 constexpr CellWords cellState136 = boardFromText(R"(
     SSSSSSSSS
-    ooooooooo
-    oooooo444
-    ooooooooo
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
     .........
-    ooooooooo
-    ooooooooo
-    ooooooCCo
-    EEEEEEEEE
+    jjjjjjjjj
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
 )");
 constexpr MapPortal portalPlace136[] = {
     {0, 3, 8, 5},
@@ -190,136 +174,131 @@ constexpr MapPortal portalPlace136[] = {
 
 constexpr MapDataLevel MapDataLevel136 = {
     .cellState = &cellState136,
-    .moveLimit = 34,
-    .gameMode = ModeIngredients,
+    .moveLimit = 22,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {50000, 80000, 115000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {3, 1},
+    .starScoreNum = {61500, 142000, 153000},
     .portalNum = 9,
     .portalPlace = portalPlace136,
 };
-static_assert(LevelFollowsRules<136, firstLevelProblem(MapDataLevel136)>::value);
+static_assert(LevelFollowsRules<136, firstLevelProblem(MapDataLevel136, 136)>::value);
 
 namespace {
 
-// Level 137: ingredients - wide board; chocolate.
+// Level 137: ingredients - six colours; a band of double cream under the U.
 constexpr CellWords cellState137 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .ooooooo.
-    .oooCooo.
-    .ooCCCoo.
-    .ooooCoo.
-    .ooooooo.
-    .ooooooo.
-    .EEEEEEE.
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    222222222
+    ooooooooo
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel137 = {
     .cellState = &cellState137,
-    .moveLimit = 30,
+    .moveLimit = 28,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {53000, 85000, 122000},
-    .ingredientSpawnDensity = 20,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 3},
+    .starScoreNum = {35000, 77500, 86000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 2},
 };
-static_assert(LevelFollowsRules<137, firstLevelProblem(MapDataLevel137)>::value);
+static_assert(LevelFollowsRules<137, firstLevelProblem(MapDataLevel137, 137)>::value);
 
 namespace {
 
-// Level 138: jelly - hourglass board; gaps; cream; jelly; locks.
+// Level 138: score - a breather: four colours over chocolate.
 constexpr CellWords cellState138 = boardFromText(R"(
-    SSSSSSSSS
-    .vooooov.
-    ..vLLov..
-    ...LoL...
-    ...oLo...
-    ..^Lo4^..
-    .^jj44j^.
-    ^jjj4j4j^
-    jjKjjj44j
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {5, 5, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    CCCCCCCC.
+    .........
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel138 = {
     .cellState = &cellState138,
-    .moveLimit = 32,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {41000, 65500, 94500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 20,
+    .gameMode = ModeScore,
+    .numberOfColours = 4,
+    .starScoreNum = {195000, 213000, 274000},
 };
-static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138)>::value);
+static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138, 138)>::value);
 
 namespace {
 
-// Level 139: time - narrow board; cream; chocolate.
+// Level 139: collect - locks and a bomb around the ring; make colour bombs.
 constexpr CellWords cellState139 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..oo222..
-    ..ooo22..
-    ..ooooo..
-    ..ooooo..
-    ..ooooo..
-    ..oCCCo..
-    ..ooCoo..
+    SSSSSSSSS
+    oBooooooo
+    ooLvvvLoo
+    ooL...Loo
+    ooL...Loo
+    ooL...Loo
+    ooL^^^Loo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel139 = {
     .cellState = &cellState139,
-    .moveLimit = 45,
-    .timeLimit = 90,
-    .gameMode = ModeTime,
+    .moveLimit = 22,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {70000, 112000, 161000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {26000, 62500, 72500},
+    .explosionMax = 1,
+    .explosionTurns = 15,
+    .collect = {{9, 2}},
 };
-static_assert(LevelFollowsRules<139, firstLevelProblem(MapDataLevel139)>::value);
+static_assert(LevelFollowsRules<139, firstLevelProblem(MapDataLevel139, 139)>::value);
 
 namespace {
 
-// Level 140: jelly - octagon board; chocolate; double jelly.
+// Level 140: jelly - the last stage: double jelly in the middle, cream and a factory.
 constexpr CellWords cellState140 = boardFromText(R"(
-    ..SSSSS..
-    .SjjjJjS.
-    SooCooooS
-    jooCooooj
-    JoooooooJ
-    joooooooj
-    joooooooj
-    .ooooooo.
-    ..jjJjj..
+    SSSSSSSSS
+    jjjjjjjjj
+    jjcccccjj
+    jjcJJJcjj
+    jjcJFJcjj
+    jjcJJJcjj
+    jjcccccjj
+    jjjjjjjjj
+    jjjjjjjjj
 )", {
-    {3, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
+    // double jelly under the pieces
+    {2, 2, cellMask(MapCellJelly2)}, {3, 2, cellMask(MapCellJelly2)}, {4, 2, cellMask(MapCellJelly2)},
+    {5, 2, cellMask(MapCellJelly2)}, {6, 2, cellMask(MapCellJelly2)}, {2, 3, cellMask(MapCellJelly2)},
+    {6, 3, cellMask(MapCellJelly2)}, {2, 4, cellMask(MapCellJelly2)}, {6, 4, cellMask(MapCellJelly2)},
+    {2, 5, cellMask(MapCellJelly2)}, {6, 5, cellMask(MapCellJelly2)}, {2, 6, cellMask(MapCellJelly2)},
+    {3, 6, cellMask(MapCellJelly2)}, {4, 6, cellMask(MapCellJelly2)}, {5, 6, cellMask(MapCellJelly2)},
+    {6, 6, cellMask(MapCellJelly2)}, {4, 4, cellMask(MapCellJelly2)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel140 = {
     .cellState = &cellState140,
-    .moveLimit = 25,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {32500, 52000, 75000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {63500, 169000, 186000},
 };
-static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140)>::value);
+static_assert(LevelFollowsRules<140, firstLevelProblem(MapDataLevel140, 140)>::value);
 
 }  // namespace levels

@@ -8,314 +8,299 @@ namespace levels {
 
 namespace {
 
-// Level 141: score - holes board; gaps; chocolate factories; licorice; timed bombs.
+// Level 141: bonus score - six colours, holes and chocolate.
 constexpr CellWords cellState141 = boardFromText(R"(
     SSSSSSSSS
-    ovoovoovo
-    o.oo.oo.o
-    o^vo^ov^o
-    oo.Foo.oo
-    ov^ovF^vo
-    o.oo.oo.o
-    o^oo^Ro^o
-    ooBoBoooo
+    oovooovoo
+    oo.ooo.oR
+    oo^ovo^oo
+    oooo.oRoo
+    oovo^ovoo
+    oo.ooo.oo
+    Ro^Roo^oo
+    RoooooooC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel141 = {
     .cellState = &cellState141,
-    .moveLimit = 21,
+    .moveLimit = 25,
     .gameMode = ModeScore,
-    .numberOfColours = 5,
-    .starScoreNum = {49500, 79000, 114000},
-    .licoriceMax = 3,
+    .numberOfColours = 6,
+    .starScoreNum = {16000, 18000, 20500},
+    .licoriceMax = 4,
     .licoriceSpawn = 4,
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
 };
-static_assert(LevelFollowsRules<141, firstLevelProblem(MapDataLevel141)>::value);
+static_assert(LevelFollowsRules<141, firstLevelProblem(MapDataLevel141, 141)>::value);
 
 namespace {
 
-// Level 142: collect - square board; chocolate factories; timed bombs.
+// Level 142: bonus jelly - a diamond of double jelly with six colours.
 constexpr CellWords cellState142 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .oFooooo.
-    .oooBooo.
-    .ooFoooo.
-    .oooooBo.
-    .ooooBoo.
-    .........
+    ...SSS...
+    ..SJJJS..
+    .SJJJJJS.
+    SJJJJJJJS
+    JJJJJJJJJ
+    JJJJJJJJJ
+    .JJJJJJJ.
+    ..JJJJJ..
+    ...JJJ...
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel142 = {
     .cellState = &cellState142,
-    .moveLimit = 34,
-    .gameMode = ModeCollect,
-    .numberOfColours = 5,
-    .starScoreNum = {44500, 71000, 102500},
-    .explosionMax = 3,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{3, 25}},
+    .moveLimit = 29,
+    .gameMode = ModeJelly,
+    .numberOfColours = 6,
+    .starScoreNum = {59000, 127000, 148000},
 };
-static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142)>::value);
+static_assert(LevelFollowsRules<142, firstLevelProblem(MapDataLevel142, 142)>::value);
 
 namespace {
 
-// Level 143: jelly - U board; timed bombs; jelly; locks.
+// Level 143: bonus ingredients - six colours through cream and locks.
 constexpr CellWords cellState143 = boardFromText(R"(
-    SSS...SSS
-    ooo...oBo
-    oLo...oLo
-    oKK...ooo
-    ojKSSSoLL
-    ojjjjjooL
-    ojjjjjoBo
-    ooooooBoo
-    .oooLooL.
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .2222222.
+    .ooooooo.
+    .LLLLLLL.
+    .ooooooo.
+    .EEEEEEE.
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel143 = {
     .cellState = &cellState143,
-    .moveLimit = 28,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {37000, 59000, 85000},
-    .explosionMax = 3,
-    .explosionSpawn = 8,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 38,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 6,
+    .starScoreNum = {46500, 106000, 119000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<143, firstLevelProblem(MapDataLevel143)>::value);
+static_assert(LevelFollowsRules<143, firstLevelProblem(MapDataLevel143, 143)>::value);
 
 namespace {
 
-// Level 144: ingredients - ring board; gaps; cream; timed bombs; locks.
+// Level 144: bonus collect - wrapped candies inside thick cream.
 constexpr CellWords cellState144 = boardFromText(R"(
     SSSSSSSSS
-    ooBoooooB
-    ooovvvooo
-    oLL...ooo
-    ooo...Loo
-    ooo...ooB
-    oo2^^^2oo
-    o22ooo2oo
-    EEEEEEEEE
+    o3333333o
+    o3ooooo3o
+    o3ooooo3o
+    o3ooooo3o
+    o3ooooo3o
+    o3ooooo3o
+    o3333333o
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel144 = {
     .cellState = &cellState144,
-    .moveLimit = 39,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {37000, 59000, 85000},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {0, 1},
+    .moveLimit = 56,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {29500, 60000, 91500},
+    .collect = {{7, 5}},
 };
-static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144)>::value);
+static_assert(LevelFollowsRules<144, firstLevelProblem(MapDataLevel144, 144)>::value);
 
 namespace {
 
-// Level 145: jelly - cross board; cream; chocolate; licorice; double jelly.
+// Level 145: bonus time - a minute with six colours.
 constexpr CellWords cellState145 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...CCo...
-    SSSCCCSSS
+    ..SSSSS..
+    .SoooooS.
+    SoooooooS
     ooooooooo
-    oooCoooRo
-    ...j2j...
-    ...J22...
-    ...jJ2...
-)", {
-    {3, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .ooooooo.
+    ..ooooo..
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel145 = {
     .cellState = &cellState145,
-    .moveLimit = 29,
-    .gameMode = ModeJelly,
+    .moveLimit = 50,
+    .timeLimit = 60,
+    .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {39000, 62500, 89500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {78000, 89500, 101000},
 };
-static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145)>::value);
+static_assert(LevelFollowsRules<145, firstLevelProblem(MapDataLevel145, 145)>::value);
 
 namespace {
 
-// Level 146: collect - vase board; chocolate; licorice.
+// Level 146: bonus jelly - a frame of double jelly and licorice.
 constexpr CellWords cellState146 = boardFromText(R"(
-    ..SSSSS..
-    ..Roooo..
-    ..ooooR..
-    ..ooooo..
-    .SoooooS.
-    SoooooooS
-    oooooCCoo
-    ooooooooo
-    .ooRoooo.
-)");
+    SSSSSSSSS
+    JRRRRRRRJ
+    JRj...jRJ
+    jRj...jRj
+    jRj...jRj
+    jRj...jRj
+    JRj...jRJ
+    JRRSSSRRJ
+    JJJjjjJJJ
+)", {
+    // double jelly under the pieces
+    {1, 1, cellMask(MapCellJelly2)}, {7, 1, cellMask(MapCellJelly2)}, {1, 7, cellMask(MapCellJelly2)},
+    {7, 7, cellMask(MapCellJelly2)},
+    // jelly under the pieces
+    {2, 1, cellMask(MapCellJelly1)}, {3, 1, cellMask(MapCellJelly1)}, {4, 1, cellMask(MapCellJelly1)},
+    {5, 1, cellMask(MapCellJelly1)}, {6, 1, cellMask(MapCellJelly1)}, {1, 2, cellMask(MapCellJelly1)},
+    {7, 2, cellMask(MapCellJelly1)}, {1, 3, cellMask(MapCellJelly1)}, {7, 3, cellMask(MapCellJelly1)},
+    {1, 4, cellMask(MapCellJelly1)}, {7, 4, cellMask(MapCellJelly1)}, {1, 5, cellMask(MapCellJelly1)},
+    {7, 5, cellMask(MapCellJelly1)}, {1, 6, cellMask(MapCellJelly1)}, {7, 6, cellMask(MapCellJelly1)},
+    {2, 7, cellMask(MapCellJelly1)}, {6, 7, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel146 = {
     .cellState = &cellState146,
-    .moveLimit = 19,
-    .gameMode = ModeCollect,
+    .moveLimit = 30,
+    .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {25500, 41000, 58500},
+    .starScoreNum = {45500, 116000, 126000},
     .licoriceMax = 3,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{1, 40}},
+    .licoriceSpawn = 5,
 };
-static_assert(LevelFollowsRules<146, firstLevelProblem(MapDataLevel146)>::value);
+static_assert(LevelFollowsRules<146, firstLevelProblem(MapDataLevel146, 146)>::value);
 
 namespace {
 
-// Level 147: ingredients - bands board; gaps; chocolate; licorice.
+// Level 147: bonus ingredients - portals with six colours.
 constexpr CellWords cellState147 = boardFromText(R"(
-    SSSSSSSSS
-    ooRoRoRoo
-    Coooooooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    ooooooooo
-    CCCCooooo
-    EEEEEEEEE
+    SSSS.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.oooo
+    oooo.cooc
+    oooo.oooo
+    oooo.oooo
+    oooo.EEEE
 )");
+constexpr MapPortal portalPlace147[] = {
+    {0, 8, 5, 0},
+    {1, 8, 6, 0},
+    {2, 8, 7, 0},
+    {3, 8, 8, 0},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel147 = {
     .cellState = &cellState147,
-    .moveLimit = 40,
+    .moveLimit = 37,
     .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {56500, 90500, 130000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 5,
-    .ingredientSpawnDensity = 10,
+    .numberOfColours = 6,
+    .starScoreNum = {31500, 91500, 107000},
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
     .numIngredient = {2, 2},
+    .portalNum = 4,
+    .portalPlace = portalPlace147,
 };
-static_assert(LevelFollowsRules<147, firstLevelProblem(MapDataLevel147)>::value);
+static_assert(LevelFollowsRules<147, firstLevelProblem(MapDataLevel147, 147)>::value);
 
 namespace {
 
-// Level 148: jelly - stairs board; chocolate factories; jelly.
+// Level 148: bonus collect - an H with bombs.
 constexpr CellWords cellState148 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    ooooooS..
-    ojjjjjoS.
-    ojjjFjooS
-    ojjjjFooo
-    .jjjjjooo
-    ..ooooooo
-    ...oooooo
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    oBoooooBo
+    ooooooooo
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel148 = {
     .cellState = &cellState148,
-    .moveLimit = 27,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {36500, 58500, 84000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {10500, 40000, 51000},
+    .explosionMax = 1,
+    .explosionTurns = 18,
+    .collect = {{1, 30}, {2, 30}, {6, 30}},
 };
-static_assert(LevelFollowsRules<148, firstLevelProblem(MapDataLevel148)>::value);
+static_assert(LevelFollowsRules<148, firstLevelProblem(MapDataLevel148, 148)>::value);
 
 namespace {
 
-// Level 149: time - wide board; timed bombs; locks.
+// Level 149: bonus score - six colours and two factories.
 constexpr CellWords cellState149 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .oooooLo.
-    .oooBooo.
-    .ooooooo.
-    .ooooooo.
-    .ooLoooo.
-    .LoLoooo.
-    .oLoooLo.
+    SSSSSSSSS
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    FoooooooF
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel149 = {
     .cellState = &cellState149,
-    .moveLimit = 45,
-    .timeLimit = 120,
-    .gameMode = ModeTime,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {98500, 157500, 226500},
-    .explosionMax = 3,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {35000, 40000, 45500},
 };
-static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149)>::value);
+static_assert(LevelFollowsRules<149, firstLevelProblem(MapDataLevel149, 149)>::value);
 
 namespace {
 
-// Level 150: jelly - hourglass board; gaps; cream; jelly; locks.
+// Level 150: bonus jelly - a ring across gaps with chocolate.
 constexpr CellWords cellState150 = boardFromText(R"(
     SSSSSSSSS
-    .vooooov.
-    ..v44ov..
-    ...o44...
-    ...4o4...
-    ..^L4o^..
-    .^jjK4j^.
-    ^jKjjjjj^
-    jjKjjjjjj
+    jjjjjjjjj
+    jjJvvvJjj
+    jjJ...Jjj
+    jjJ...Jjj
+    jjJ...Jjj
+    jjJ^^^Jjj
+    jjjjjjjjj
+    CjjjjjjjC
 )", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {3, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
+    // jelly under the pieces
+    {0, 8, cellMask(MapCellJelly1)}, {8, 8, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel150 = {
     .cellState = &cellState150,
-    .moveLimit = 23,
+    .moveLimit = 30,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {31500, 50500, 72500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {44000, 92500, 124000},
 };
-static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150)>::value);
+static_assert(LevelFollowsRules<150, firstLevelProblem(MapDataLevel150, 150)>::value);
 
 }  // namespace levels

@@ -8,17 +8,17 @@ namespace levels {
 
 namespace {
 
-// Level 151: score - narrow board; cream; chocolate.
+// Level 151: bonus collect - a wall of four-layer cream.
 constexpr CellWords cellState151 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..oo2o2..
-    ..o2222..
-    ..ooo2o..
-    ..ooooo..
-    ..ooCCC..
-    ..ooCCC..
-    ..ooooo..
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    oooooooo.
+    44444444.
+    oooooooo.
+    .........
 )");
 
 }  // namespace
@@ -26,187 +26,182 @@ constexpr CellWords cellState151 = boardFromText(R"(
 constexpr MapDataLevel MapDataLevel151 = {
     .cellState = &cellState151,
     .moveLimit = 32,
-    .gameMode = ModeScore,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {79500, 127000, 183000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {33000, 80500, 111000},
+    .collect = {{8, 6}, {7, 6}},
 };
-static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151)>::value);
+static_assert(LevelFollowsRules<151, firstLevelProblem(MapDataLevel151, 151)>::value);
 
 namespace {
 
-// Level 152: jelly - portals; chocolate; double jelly.
+// Level 152: bonus ingredients - a bottle with six colours and licorice.
 constexpr CellWords cellState152 = boardFromText(R"(
-    SSSS.^^^^
-    oooo.oooo
-    oooo.oooo
-    oooo.oooo
-    oooo.oooo
-    oooo.oooo
-    jCJj.jJjj
-    CCjJ.jjJj
-    vvvv.jjjJ
-)", {
-    {1, 6, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
-constexpr MapPortal portalPlace152[] = {
-    {0, 8, 5, 0},
-    {1, 8, 6, 0},
-    {2, 8, 7, 0},
-    {3, 8, 8, 0},
-};
+    ..SSSSS..
+    ..ooooo..
+    ..ooooo..
+    .SoooooS.
+    SoooooooS
+    RRRRRRRRR
+    ooooooooo
+    ooooooooo
+    EEEEEEEEE
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel152 = {
     .cellState = &cellState152,
-    .moveLimit = 18,
-    .gameMode = ModeJelly,
+    .moveLimit = 30,
+    .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {25000, 40000, 57500},
-    .ingredientSpawnDensity = 15,
+    .starScoreNum = {44500, 101000, 116000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 4,
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
-    .portalNum = 4,
-    .portalPlace = portalPlace152,
+    .numIngredient = {2, 3},
 };
-static_assert(LevelFollowsRules<152, firstLevelProblem(MapDataLevel152)>::value);
+static_assert(LevelFollowsRules<152, firstLevelProblem(MapDataLevel152, 152)>::value);
 
 namespace {
 
-// Level 153: jelly - holes board; gaps; licorice; double jelly.
+// Level 153: bonus time - ninety seconds, holes and a bomb.
 constexpr CellWords cellState153 = boardFromText(R"(
     SSSSSSSSS
-    ovoovoovo
-    o.oo.oo.o
-    o^vo^ov^o
-    oo.Roo.oo
-    ov^ovo^vo
-    j.Jj.jJ.j
-    j^RR^jj^j
-    JjjjJjjjJ
+    oovooovoo
+    oo.oBo.oo
+    oo^ovo^oo
+    oooo.oooo
+    oovo^ovoo
+    oo.ooo.oo
+    oo^ooo^oo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel153 = {
     .cellState = &cellState153,
-    .moveLimit = 33,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {46000, 73500, 106000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 50,
+    .timeLimit = 90,
+    .gameMode = ModeTime,
+    .numberOfColours = 5,
+    .starScoreNum = {168000, 193000, 218000},
+    .explosionMax = 1,
+    .explosionSpawn = 8,
+    .explosionTurns = 10,
 };
-static_assert(LevelFollowsRules<153, firstLevelProblem(MapDataLevel153)>::value);
+static_assert(LevelFollowsRules<153, firstLevelProblem(MapDataLevel153, 153)>::value);
 
 namespace {
 
-// Level 154: ingredients - square board; timed bombs; locks.
+// Level 154: bonus jelly - locked double jelly on the X.
 constexpr CellWords cellState154 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .LoooBoL.
-    .ooooooo.
-    .ooooooL.
-    .ooooooo.
-    .EEEEEEE.
-    .........
+    SSS...SSS
+    JJJS.SJJJ
+    JJJJSJJJJ
+    .JJJJJJJ.
+    ..JJJJJ..
+    .SJJJJJS.
+    SJJJJJJJS
+    JJJJ.JJJJ
+    JJJ...JJJ
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel154 = {
     .cellState = &cellState154,
-    .moveLimit = 44,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {61000, 97500, 140500},
-    .explosionMax = 3,
-    .explosionSpawn = 6,
-    .explosionTurns = 15,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 2},
+    .moveLimit = 27,
+    .gameMode = ModeJelly,
+    .numberOfColours = 5,
+    .starScoreNum = {63500, 148000, 176000},
 };
-static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154)>::value);
+static_assert(LevelFollowsRules<154, firstLevelProblem(MapDataLevel154, 154)>::value);
 
 namespace {
 
-// Level 155: jelly - U board; timed bombs; jelly; locks.
+// Level 155: bonus score - the twelve portals with licorice.
 constexpr CellWords cellState155 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    Loo...LoL
-    ojj...ooo
-    ojjSSSooo
-    ojjjjjooo
-    oKBKKjoLo
+    SSSSSSSSS
+    o.Ro.oo.o
     ooooooooo
-    .ooooooo.
+    ooooooooo
+    .........
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooR
 )");
+constexpr MapPortal portalPlace155[] = {
+    {0, 3, 8, 5},
+    {1, 3, 7, 5},
+    {2, 3, 6, 5},
+    {3, 3, 5, 5},
+    {4, 3, 4, 5},
+    {5, 3, 3, 5},
+    {6, 3, 2, 5},
+    {7, 3, 1, 5},
+    {8, 3, 0, 5},
+    {1, 0, 4, 2},
+    {4, 0, 7, 2},
+    {7, 0, 1, 2},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel155 = {
     .cellState = &cellState155,
-    .moveLimit = 35,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {49500, 79000, 114000},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .explosionTurns = 15,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 5,
+    .starScoreNum = {45000, 57000, 62000},
+    .portalNum = 12,
+    .portalPlace = portalPlace155,
 };
-static_assert(LevelFollowsRules<155, firstLevelProblem(MapDataLevel155)>::value);
+static_assert(LevelFollowsRules<155, firstLevelProblem(MapDataLevel155, 155)>::value);
 
 namespace {
 
-// Level 156: collect - ring board; gaps; cream; locks.
+// Level 156: bonus collect - colour bombs with six colours.
 constexpr CellWords cellState156 = boardFromText(R"(
-    SSSSSSSSS
+    ..SSSSS..
+    .SoooooS.
+    SoooooooS
     ooooooooo
-    ooovvvoLL
-    ooo...ooo
-    ooo...2oo
-    ooo...ooo
-    oLo^^^222
-    Looooo222
-    LoLoo2ooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    .ooooooo.
+    ..ooooo..
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel156 = {
     .cellState = &cellState156,
-    .moveLimit = 27,
+    .moveLimit = 17,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {38500, 61500, 88500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 25}, {2, 40}, {13, 1}},
+    .starScoreNum = {12000, 42500, 52500},
+    .collect = {{9, 3}},
 };
-static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156)>::value);
+static_assert(LevelFollowsRules<156, firstLevelProblem(MapDataLevel156, 156)>::value);
 
 namespace {
 
-// Level 157: ingredients - cross board; chocolate.
+// Level 157: bonus ingredients - the U with cream and chocolate.
 constexpr CellWords cellState157 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...oCC...
-    SSSooCSSS
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    ooo...ooo
+    oooSSSooo
+    222222222
     ooooooooo
-    EEEoooEEE
-    ...ooo...
-    ...ooo...
-    ...EEE...
+    EEEEEEEEE
 )");
 
 }  // namespace
@@ -216,104 +211,95 @@ constexpr MapDataLevel MapDataLevel157 = {
     .moveLimit = 43,
     .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {67000, 107000, 154000},
-    .ingredientSpawnDensity = 10,
+    .starScoreNum = {43000, 110000, 120000},
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 3},
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<157, firstLevelProblem(MapDataLevel157)>::value);
+static_assert(LevelFollowsRules<157, firstLevelProblem(MapDataLevel157, 157)>::value);
 
 namespace {
 
-// Level 158: jelly - vase board; chocolate; licorice; jelly.
+// Level 158: bonus jelly - bombs keep coming over double jelly.
 constexpr CellWords cellState158 = boardFromText(R"(
-    ..SSSSS..
-    ..ooooo..
-    ..ooooo..
-    ..jjCjo..
-    .SjCCCoS.
-    SjjjjjooS
-    ojjjCjooo
-    oooRooooo
-    .ooooooo.
-)", {
-    {4, 3, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    jJJJJJJJj
+    jJJJJJJJj
+    jJJJJJJJj
+    jJJJJJJJj
+    jJJJJJJJj
+    jJJJJJJJj
+    jJJJJJJJj
+    jjjjjjjjj
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel158 = {
     .cellState = &cellState158,
-    .moveLimit = 21,
+    .moveLimit = 17,
     .gameMode = ModeJelly,
     .numberOfColours = 5,
-    .starScoreNum = {30000, 48000, 69000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {107000, 236000, 253000},
+    .explosionMax = 2,
+    .explosionSpawn = 8,
+    .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<158, firstLevelProblem(MapDataLevel158)>::value);
+static_assert(LevelFollowsRules<158, firstLevelProblem(MapDataLevel158, 158)>::value);
 
 namespace {
 
-// Level 159: time - bands board; gaps; chocolate factories; licorice.
+// Level 159: bonus collect - three colours with licorice spawning.
 constexpr CellWords cellState159 = boardFromText(R"(
     SSSSSSSSS
     ooooooooo
-    ooooFoooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
+    oooooRooo
+    ooooooooo
+    ooooooooR
     ooooooooo
     ooooooooo
-    oooRooooo
+    ooRoooooo
+    oooooRRoR
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel159 = {
     .cellState = &cellState159,
-    .moveLimit = 45,
-    .timeLimit = 60,
-    .gameMode = ModeTime,
+    .moveLimit = 21,
+    .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {52000, 83000, 119500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {11500, 27000, 41000},
+    .licoriceMax = 5,
+    .licoriceSpawn = 3,
+    .collect = {{1, 45}, {2, 45}, {6, 45}},
 };
-static_assert(LevelFollowsRules<159, firstLevelProblem(MapDataLevel159)>::value);
+static_assert(LevelFollowsRules<159, firstLevelProblem(MapDataLevel159, 159)>::value);
 
 namespace {
 
-// Level 160: jelly - stairs board; chocolate factories; timed bombs; jelly.
+// Level 160: bonus score - stairs and chocolate with six colours.
 constexpr CellWords cellState160 = boardFromText(R"(
-    SSSSS....
-    jjjjjS...
-    jjjFjjS..
-    jjjjjjjS.
-    jFjjjBjjS
-    jjjjjBjjj
-    .jjjjjjjj
-    ..jjjjjjj
-    ...jjjjjj
+    .......SS
+    .....SSoo
+    ...SSoooo
+    .SSoooooo
+    Soooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    CCCCCCCCC
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel160 = {
     .cellState = &cellState160,
-    .moveLimit = 32,
-    .gameMode = ModeJelly,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {46500, 74500, 107000},
-    .explosionMax = 2,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {36500, 40500, 54500},
 };
-static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160)>::value);
+static_assert(LevelFollowsRules<160, firstLevelProblem(MapDataLevel160, 160)>::value);
 
 }  // namespace levels

@@ -8,314 +8,301 @@ namespace levels {
 
 namespace {
 
-// Level 161: score - wide board; timed bombs; locks.
+// Level 161: bonus time - two minutes behind double cream.
 constexpr CellWords cellState161 = boardFromText(R"(
-    .SSSSSSS.
-    .ooooooo.
-    .BooBooo.
-    .oooooLo.
-    .ooooLoo.
-    .LoLoooo.
-    .oooLooo.
-    .ooooLLo.
-    .ooooooo.
+    SSSSSSSSS
+    o2222222o
+    o2ooooo2o
+    o2ooooo2o
+    o2ooooo2o
+    o2ooooo2o
+    o2ooooo2o
+    o2222222o
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel161 = {
     .cellState = &cellState161,
-    .moveLimit = 26,
-    .gameMode = ModeScore,
+    .moveLimit = 50,
+    .timeLimit = 120,
+    .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {68000, 109000, 156500},
-    .explosionMax = 2,
-    .explosionTurns = 9,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {126000, 144000, 163000},
 };
-static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161)>::value);
+static_assert(LevelFollowsRules<161, firstLevelProblem(MapDataLevel161, 161)>::value);
 
 namespace {
 
-// Level 162: collect - hourglass board; gaps; cream; chocolate; locks.
+// Level 162: bonus jelly - a heart with double jelly at its top and a factory at its point.
 constexpr CellWords cellState162 = boardFromText(R"(
-    SSSSSSSSS
-    .vooooov.
-    ..vLoLv..
-    ...LLo...
-    ...oLo...
-    ..^coC^..
-    .^occCo^.
-    ^oooLooo^
-    oooLoLooo
+    ..SS.SS..
+    .SjjSjjS.
+    SJJJJJJJS
+    JJJJJJJJJ
+    jjjjjjjjj
+    .jjjjjjj.
+    ..jjjjj..
+    ...jFj...
+    ....j....
 )", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
+    // jelly under the pieces
+    {4, 7, cellMask(MapCellJelly1)},
 });
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel162 = {
     .cellState = &cellState162,
-    .moveLimit = 32,
-    .gameMode = ModeCollect,
+    .moveLimit = 33,
+    .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {47000, 75000, 108000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{6, 25}, {5, 25}, {11, 1}},
+    .starScoreNum = {38500, 92000, 115000},
 };
-static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162)>::value);
+static_assert(LevelFollowsRules<162, firstLevelProblem(MapDataLevel162, 162)>::value);
 
 namespace {
 
-// Level 163: jelly - narrow board; cream; chocolate; licorice; jelly.
+// Level 163: bonus ingredients - a bomb in the narrow board.
 constexpr CellWords cellState163 = boardFromText(R"(
     ..SSSSS..
-    ..oooRo..
     ..ooooo..
-    ..ooCCo..
-    ..ooooC..
-    ..2o2CC..
-    ..2222j..
-    ..j2jjj..
-    ..jjjCj..
-)", {
-    {4, 3, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    ..ooooo..
+    ..ooooo..
+    ..ooBoo..
+    ..ooooo..
+    ..ooooo..
+    ..ooooo..
+    ..EEEEE..
+)");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel163 = {
     .cellState = &cellState163,
-    .moveLimit = 33,
-    .gameMode = ModeJelly,
+    .moveLimit = 36,
+    .gameMode = ModeIngredients,
     .numberOfColours = 6,
-    .starScoreNum = {48500, 77500, 111500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
+    .starScoreNum = {58500, 130000, 145000},
+    .explosionMax = 1,
+    .explosionTurns = 12,
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<163, firstLevelProblem(MapDataLevel163)>::value);
+static_assert(LevelFollowsRules<163, firstLevelProblem(MapDataLevel163, 163)>::value);
 
 namespace {
 
-// Level 164: ingredients - octagon board; timed bombs; locks.
+// Level 164: bonus collect - a window of locks.
 constexpr CellWords cellState164 = boardFromText(R"(
-    ..SSSSS..
-    .SoooooS.
-    SoooLoooS
-    ooooooooo
-    oLooooooo
-    ooLLoooBB
-    EooLoLLoE
-    .EoooLoE.
-    ..EEEEE..
+    SSSSSSSSS
+    oLvLoLvLo
+    Lo.oLo.oL
+    oL.vvv.Lo
+    Lo.....oL
+    oL.^^^.Lo
+    Lo.oLo.oL
+    oL^LoL^Lo
+    LoLoLoLoL
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel164 = {
     .cellState = &cellState164,
-    .moveLimit = 29,
-    .gameMode = ModeIngredients,
+    .moveLimit = 34,
+    .gameMode = ModeCollect,
     .numberOfColours = 5,
-    .starScoreNum = {44000, 70500, 101000},
-    .explosionMax = 1,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {2, 1},
+    .starScoreNum = {10000, 63500, 86500},
+    .collect = {{10, 1}, {8, 5}},
 };
-static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164)>::value);
+static_assert(LevelFollowsRules<164, firstLevelProblem(MapDataLevel164, 164)>::value);
 
 namespace {
 
-// Level 165: jelly - holes board; gaps; licorice; double jelly.
+// Level 165: bonus jelly - double jelly in the middle of the grid of gaps.
 constexpr CellWords cellState165 = boardFromText(R"(
     SSSSSSSSS
-    ovojvJovo
-    j.Jo.oJ.j
-    o^vJ^jv^o
-    Jo.oJo.RJ
-    ov^jvJ^vo
-    j.Jo.oJ.j
-    o^oJ^jo^o
-    JojRJojoJ
-)");
+    j.jj.jj.j
+    j^JJ^JJ^j
+    jvJJvJJvj
+    j.JJ.JJ.j
+    j^JJ^JJ^j
+    jvJJvJJvj
+    j.jj.jj.j
+    j^jj^jj^j
+)", {
+    // spawn cells that feed across the gap below
+    {1, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+    {4, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+    {7, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel165 = {
     .cellState = &cellState165,
-    .moveLimit = 23,
+    .moveLimit = 20,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {34000, 54500, 78000},
-    .licoriceMax = 2,
-    .licoriceSpawn = 3,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {40000, 107000, 112000},
 };
-static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165)>::value);
+static_assert(LevelFollowsRules<165, firstLevelProblem(MapDataLevel165, 165)>::value);
 
 namespace {
 
-// Level 166: collect - square board; chocolate factories.
+// Level 166: bonus score - a bomb inside thick cream.
 constexpr CellWords cellState166 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .ooooooo.
-    .ooooooo.
-    .oooFooo.
-    .ooooooo.
-    .ooooooo.
-    .ooooooo.
-    .........
+    SSSSSSSSS
+    ooooooooo
+    oo33333oo
+    oo3ooo3oo
+    oo3oBo3oo
+    oo3ooo3oo
+    oo33333oo
+    ooooooooo
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel166 = {
     .cellState = &cellState166,
-    .moveLimit = 34,
-    .gameMode = ModeCollect,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {51000, 81500, 117500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{2, 25}, {1, 20}, {14, 1}},
+    .starScoreNum = {106000, 118000, 130000},
+    .explosionMax = 1,
+    .explosionTurns = 12,
 };
-static_assert(LevelFollowsRules<166, firstLevelProblem(MapDataLevel166)>::value);
+static_assert(LevelFollowsRules<166, firstLevelProblem(MapDataLevel166, 166)>::value);
 
 namespace {
 
-// Level 167: ingredients - U board; chocolate.
+// Level 167: bonus ingredients - towers with licorice.
 constexpr CellWords cellState167 = boardFromText(R"(
     SSS...SSS
     ooo...ooo
     ooo...ooo
     ooo...ooo
-    oooSSSoCo
-    oooooooCo
+    oooSSSooo
+    RRRRRRRRR
     ooooooooo
-    EoooooooE
-    .EEEEEEE.
+    ooooooooo
+    EEEEEEEEE
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel167 = {
     .cellState = &cellState167,
-    .moveLimit = 31,
+    .moveLimit = 28,
     .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {58000, 93000, 133500},
-    .ingredientSpawnDensity = 15,
+    .numberOfColours = 6,
+    .starScoreNum = {40000, 93500, 98000},
+    .licoriceMax = 4,
+    .licoriceSpawn = 5,
+    .ingredientSpawnDensity = 6,
     .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 3},
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<167, firstLevelProblem(MapDataLevel167)>::value);
+static_assert(LevelFollowsRules<167, firstLevelProblem(MapDataLevel167, 167)>::value);
 
 namespace {
 
-// Level 168: collect - portals; locks.
+// Level 168: bonus collect - a cross with a core of cream.
 constexpr CellWords cellState168 = boardFromText(R"(
-    SSS...^^^
-    ooo...ooo
-    oLLS.SooL
-    oooo.oooo
-    oooo.oooo
-    ooLo.oooo
-    oooo.oooo
-    oLoo.oLoo
-    vvvo.oLoo
+    ..SSSSS..
+    ..ooooo..
+    SSoooooSS
+    ooo222ooo
+    ooo222ooo
+    ooo222ooo
+    ooooooooo
+    ..ooooo..
+    ..ooooo..
 )");
-constexpr MapPortal portalPlace168[] = {
-    {0, 8, 6, 0},
-    {1, 8, 7, 0},
-    {2, 8, 8, 0},
-};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel168 = {
     .cellState = &cellState168,
-    .moveLimit = 25,
+    .moveLimit = 31,
     .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {38000, 61000, 87500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{6, 15}},
-    .portalNum = 3,
-    .portalPlace = portalPlace168,
+    .starScoreNum = {14000, 33000, 55000},
+    .collect = {{7, 3}, {8, 4}, {9, 1}},
 };
-static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168)>::value);
+static_assert(LevelFollowsRules<168, firstLevelProblem(MapDataLevel168, 168)>::value);
 
 namespace {
 
-// Level 169: time - cross board; cream; chocolate; licorice.
+// Level 169: bonus time - ninety seconds with licorice coming.
 constexpr CellWords cellState169 = boardFromText(R"(
-    ...SSS...
-    ...ooo...
-    ...ooo...
-    SSSoo4SSS
-    Roooo4ooo
-    oCCCoo44o
-    ...ooo...
-    ...ooo...
-    ...ooo...
+    SSSSSSSS.
+    oooooooR.
+    Rooooooo.
+    oooooooo.
+    oooRoooo.
+    oooooooo.
+    ooRoRooo.
+    oooooooo.
+    .........
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel169 = {
     .cellState = &cellState169,
-    .moveLimit = 45,
+    .moveLimit = 50,
     .timeLimit = 90,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {82000, 131000, 188500},
-    .licoriceMax = 4,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {77500, 89000, 100000},
+    .licoriceMax = 5,
+    .licoriceSpawn = 3,
 };
-static_assert(LevelFollowsRules<169, firstLevelProblem(MapDataLevel169)>::value);
+static_assert(LevelFollowsRules<169, firstLevelProblem(MapDataLevel169, 169)>::value);
 
 namespace {
 
-// Level 170: jelly - vase board; chocolate; chocolate factories; licorice; jelly.
+// Level 170: bonus jelly - double jelly on the floor, below the portals.
 constexpr CellWords cellState170 = boardFromText(R"(
-    ..SSSSS..
-    ..ojojo..
-    ..joCFj..
-    ..oCCCo..
-    .SjojojS.
-    SjojojojS
-    jojojojoj
-    ojoRojojo
-    .ojojojo.
-)", {
-    {4, 2, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
+    SSSSSSSSS
+    jjjjjjjjj
+    jjjjjjjjj
+    jjjjjjjjj
+    .........
+    jjjjjjjjj
+    jjjjjjjjj
+    JJJJJJJJJ
+    JJJJJJJJJ
+)");
+constexpr MapPortal portalPlace170[] = {
+    {0, 3, 8, 5},
+    {1, 3, 7, 5},
+    {2, 3, 6, 5},
+    {3, 3, 5, 5},
+    {4, 3, 4, 5},
+    {5, 3, 3, 5},
+    {6, 3, 2, 5},
+    {7, 3, 1, 5},
+    {8, 3, 0, 5},
+};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel170 = {
     .cellState = &cellState170,
-    .moveLimit = 25,
+    .moveLimit = 47,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {38000, 61000, 87500},
-    .licoriceMax = 3,
-    .licoriceSpawn = 4,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {52500, 174000, 183000},
+    .portalNum = 9,
+    .portalPlace = portalPlace170,
 };
-static_assert(LevelFollowsRules<170, firstLevelProblem(MapDataLevel170)>::value);
+static_assert(LevelFollowsRules<170, firstLevelProblem(MapDataLevel170, 170)>::value);
 
 }  // namespace levels

@@ -8,170 +8,14 @@ namespace levels {
 
 namespace {
 
-// Level 171: score - bands board; gaps; chocolate factories; licorice.
+// Level 171: bonus score - a factory in a chocolate heart.
 constexpr CellWords cellState171 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    ooooooooo
-    vvvvvvvvv
-    .........
-    ^^^^^^^^^
-    ooooooooo
-    ooooooooF
-    ooRoFoooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel171 = {
-    .cellState = &cellState171,
-    .moveLimit = 35,
-    .gameMode = ModeScore,
-    .numberOfColours = 6,
-    .starScoreNum = {96500, 154500, 222000},
-    .licoriceMax = 3,
-    .licoriceSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171)>::value);
-
-namespace {
-
-// Level 172: collect - stairs board; chocolate factories; timed bombs.
-constexpr CellWords cellState172 = boardFromText(R"(
-    SSSSS....
-    oooooS...
-    oooooBS..
-    oooooooS.
-    ooooooooS
-    ooFoooooo
-    .oooooooo
-    ..ooooooo
-    ...oFoooo
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel172 = {
-    .cellState = &cellState172,
-    .moveLimit = 28,
-    .gameMode = ModeCollect,
-    .numberOfColours = 6,
-    .starScoreNum = {43000, 69000, 99000},
-    .explosionMax = 2,
-    .explosionSpawn = 8,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{6, 25}, {3, 15}, {8, 5}},
-};
-static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172)>::value);
-
-namespace {
-
-// Level 173: jelly - wide board; timed bombs; jelly; locks.
-constexpr CellWords cellState173 = boardFromText(R"(
-    .SSSSSSS.
-    .jjjBjjj.
-    .joooooj.
-    .jooooBK.
-    .joooLoj.
-    .joLLooj.
-    .joooooj.
-    .joooooj.
-    .jjjjjjj.
-)");
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel173 = {
-    .cellState = &cellState173,
-    .moveLimit = 18,
-    .gameMode = ModeJelly,
-    .numberOfColours = 5,
-    .starScoreNum = {28000, 45000, 64500},
-    .explosionMax = 1,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173)>::value);
-
-namespace {
-
-// Level 174: ingredients - hourglass board; gaps; cream; timed bombs; locks.
-constexpr CellWords cellState174 = boardFromText(R"(
-    SSSSSSSSS
-    .vooooov.
-    ..voccv..
-    ...ooc...
-    ...Loo...
-    ..^LLo^..
-    .^ooooo^.
-    ^ooooBoo^
-    EEEEEEEEE
-)", {
-    {0, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-    {8, 0, cellMask(MapCellGapMark) | cellMask(MapCellGapBelow)},  // a one-cell part that spawns and leads across a gap
-});
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel174 = {
-    .cellState = &cellState174,
-    .moveLimit = 40,
-    .gameMode = ModeIngredients,
-    .numberOfColours = 6,
-    .starScoreNum = {55500, 89000, 127500},
-    .explosionMax = 3,
-    .explosionSpawn = 5,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 12,
-    .numIngredientsOnScreen = 1,
-    .numIngredient = {1, 2},
-};
-static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174)>::value);
-
-namespace {
-
-// Level 175: jelly - narrow board; cream; chocolate; double jelly.
-constexpr CellWords cellState175 = boardFromText(R"(
-    ..SSSSS..
-    ..ojoJo..
-    ..JojoJ..
-    ..oJojo..
-    ..joJCC..
-    ..ojcCC..
-    ..JojoJ..
-    ..occco..
-    ..jcccc..
-)", {
-    {5, 4, cellMask(MapCellJelly1)},  // jelly under the blocker
-});
-
-}  // namespace
-
-constexpr MapDataLevel MapDataLevel175 = {
-    .cellState = &cellState175,
-    .moveLimit = 34,
-    .gameMode = ModeJelly,
-    .numberOfColours = 6,
-    .starScoreNum = {53000, 85000, 122000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-};
-static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175)>::value);
-
-namespace {
-
-// Level 176: collect - octagon board; chocolate.
-constexpr CellWords cellState176 = boardFromText(R"(
     ..SSSSS..
     .SoooooS.
     SoooooooS
-    ooooooooo
-    oooooooCC
-    ooooooooC
+    oooCCCooo
+    oooCFCooo
+    oooCCCooo
     ooooooooo
     .ooooooo.
     ..ooooo..
@@ -179,30 +23,171 @@ constexpr CellWords cellState176 = boardFromText(R"(
 
 }  // namespace
 
-constexpr MapDataLevel MapDataLevel176 = {
-    .cellState = &cellState176,
-    .moveLimit = 29,
-    .gameMode = ModeCollect,
+constexpr MapDataLevel MapDataLevel171 = {
+    .cellState = &cellState171,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
     .numberOfColours = 6,
-    .starScoreNum = {45500, 73000, 104500},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .collect = {{5, 25}, {2, 20}, {9, 5}},
+    .starScoreNum = {23500, 28000, 35000},
 };
-static_assert(LevelFollowsRules<176, firstLevelProblem(MapDataLevel176)>::value);
+static_assert(LevelFollowsRules<171, firstLevelProblem(MapDataLevel171, 171)>::value);
 
 namespace {
 
-// Level 177: ingredients - holes board; gaps; chocolate; licorice; timed bombs.
-constexpr CellWords cellState177 = boardFromText(R"(
+// Level 172: bonus collect - striped plus striped under bombs.
+constexpr CellWords cellState172 = boardFromText(R"(
     SSSSSSSSS
-    Rvoovoovo
-    o.oo.CC.o
-    o^vo^Cv^C
-    oo.ooo.oC
-    ov^ovo^vo
-    o.oo.oo.C
-    R^Bo^oo^o
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooBoooBoo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel172 = {
+    .cellState = &cellState172,
+    .moveLimit = 22,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {29500, 73500, 91000},
+    .explosionMax = 1,
+    .explosionTurns = 16,
+    .collect = {{10, 2}},
+};
+static_assert(LevelFollowsRules<172, firstLevelProblem(MapDataLevel172, 172)>::value);
+
+namespace {
+
+// Level 173: bonus ingredients - a band of thick cream.
+constexpr CellWords cellState173 = boardFromText(R"(
+    .SSSSSSS.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .ooooooo.
+    .3333333.
+    .ooooooo.
+    .ooooooo.
+    .EEEEEEE.
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel173 = {
+    .cellState = &cellState173,
+    .moveLimit = 35,
+    .gameMode = ModeIngredients,
+    .numberOfColours = 6,
+    .starScoreNum = {46500, 106000, 136000},
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 2,
+    .numIngredient = {3, 3},
+};
+static_assert(LevelFollowsRules<173, firstLevelProblem(MapDataLevel173, 173)>::value);
+
+namespace {
+
+// Level 174: bonus jelly - all double jelly and chocolate.
+constexpr CellWords cellState174 = boardFromText(R"(
+    SSSSSSSSS
+    CJJJJJJJC
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    JJJJJJJJJ
+    CJJJJJJJC
+    CCJJJJJCC
+)", {
+    // double jelly under the pieces
+    {0, 1, cellMask(MapCellJelly2)}, {8, 1, cellMask(MapCellJelly2)}, {0, 7, cellMask(MapCellJelly2)},
+    {8, 7, cellMask(MapCellJelly2)}, {0, 8, cellMask(MapCellJelly2)}, {1, 8, cellMask(MapCellJelly2)},
+    {7, 8, cellMask(MapCellJelly2)}, {8, 8, cellMask(MapCellJelly2)},
+});
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel174 = {
+    .cellState = &cellState174,
+    .moveLimit = 35,
+    .gameMode = ModeJelly,
+    .numberOfColours = 6,
+    .starScoreNum = {97500, 209000, 217000},
+};
+static_assert(LevelFollowsRules<174, firstLevelProblem(MapDataLevel174, 174)>::value);
+
+namespace {
+
+// Level 175: bonus collect - a heart with every other candy locked.
+constexpr CellWords cellState175 = boardFromText(R"(
+    ..SS.SS..
+    .SoLSLoS.
+    SoLoLoLoS
+    oLoLoLoLo
+    LoLoLoLoL
+    .LoLoLoL.
+    ..LoLoL..
+    ...LoL...
+    ....L....
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel175 = {
+    .cellState = &cellState175,
+    .moveLimit = 32,
+    .gameMode = ModeCollect,
+    .numberOfColours = 6,
+    .starScoreNum = {7000, 19000, 25500},
+    .collect = {{1, 40}, {2, 40}},
+};
+static_assert(LevelFollowsRules<175, firstLevelProblem(MapDataLevel175, 175)>::value);
+
+namespace {
+
+// Level 176: bonus score - a ring with licorice and a bomb.
+constexpr CellWords cellState176 = boardFromText(R"(
+    SSSSSSSSS
+    ooooooooo
+    ooRvvvRoo
+    ooR...Roo
+    ooR...Roo
+    ooR...Roo
+    ooR^^^Roo
+    ooooooooo
+    ooooooooo
+)");
+
+}  // namespace
+
+constexpr MapDataLevel MapDataLevel176 = {
+    .cellState = &cellState176,
+    .moveLimit = 25,
+    .gameMode = ModeScore,
+    .numberOfColours = 6,
+    .starScoreNum = {46000, 57000, 79000},
+    .explosionMax = 1,
+    .explosionTurns = 10,
+};
+static_assert(LevelFollowsRules<176, firstLevelProblem(MapDataLevel176, 176)>::value);
+
+namespace {
+
+// Level 177: bonus ingredients - towers with chocolate and licorice.
+constexpr CellWords cellState177 = boardFromText(R"(
+    SSS...SSS
+    ooo...ooo
+    ooo...ooo
+    RRR...RRR
+    oooSSSooo
+    ooooooooo
+    ooooooooo
+    oooCoCooo
     EEEEEEEEE
 )");
 
@@ -210,120 +195,101 @@ constexpr CellWords cellState177 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel177 = {
     .cellState = &cellState177,
-    .moveLimit = 45,
+    .moveLimit = 35,
     .gameMode = ModeIngredients,
-    .numberOfColours = 5,
-    .starScoreNum = {66500, 106500, 153000},
-    .licoriceMax = 4,
-    .licoriceSpawn = 3,
-    .explosionMax = 2,
-    .explosionTurns = 10,
-    .ingredientSpawnDensity = 10,
-    .numIngredientsOnScreen = 2,
-    .numIngredient = {2, 2},
+    .numberOfColours = 6,
+    .starScoreNum = {41500, 99500, 110000},
+    .licoriceMax = 3,
+    .licoriceSpawn = 5,
+    .ingredientSpawnDensity = 6,
+    .numIngredientsOnScreen = 1,
+    .numIngredient = {3, 3},
 };
-static_assert(LevelFollowsRules<177, firstLevelProblem(MapDataLevel177)>::value);
+static_assert(LevelFollowsRules<177, firstLevelProblem(MapDataLevel177, 177)>::value);
 
 namespace {
 
-// Level 178: jelly - square board; chocolate factories; timed bombs; double jelly; locks.
+// Level 178: bonus jelly - holes, cream and double jelly.
 constexpr CellWords cellState178 = boardFromText(R"(
-    .........
-    .SSSSSSS.
-    .jJjjjJj.
-    .jLoLLoJ.
-    .FLLBooK.
-    .JoFoooj.
-    .jooLLLj.
-    .jKJjjjJ.
-    .........
-)");
+    SSSSSSSSS
+    jJvJJJvJj
+    jJ.222.Jj
+    jJ^jvj^Jj
+    jJ2j.j2Jj
+    jJvj^jvJj
+    jJ.222.Jj
+    jJ^JJJ^Jj
+    jjjjjjjjj
+)", {
+    // jelly under the pieces
+    {3, 2, cellMask(MapCellJelly1)}, {4, 2, cellMask(MapCellJelly1)}, {5, 2, cellMask(MapCellJelly1)},
+    {2, 4, cellMask(MapCellJelly1)}, {6, 4, cellMask(MapCellJelly1)}, {3, 6, cellMask(MapCellJelly1)},
+    {4, 6, cellMask(MapCellJelly1)}, {5, 6, cellMask(MapCellJelly1)},
+});
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel178 = {
     .cellState = &cellState178,
-    .moveLimit = 33,
+    .moveLimit = 37,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
-    .starScoreNum = {52500, 84000, 120500},
-    .explosionMax = 1,
-    .explosionTurns = 12,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {50000, 102000, 123000},
 };
-static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178)>::value);
+static_assert(LevelFollowsRules<178, firstLevelProblem(MapDataLevel178, 178)>::value);
 
 namespace {
 
-// Level 179: time - U board; timed bombs; locks.
+// Level 179: bonus time - two minutes with factories.
 constexpr CellWords cellState179 = boardFromText(R"(
-    SSS...SSS
-    ooo...ooo
-    oLo...ooo
-    ooo...ooo
-    oooSSSooo
-    oooooooLo
+    SSSSSSSSS
     ooooooooo
-    oLooooooo
-    .Boooooo.
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    ooooooooo
+    FoooooooF
+    ooooooooo
 )");
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel179 = {
     .cellState = &cellState179,
-    .moveLimit = 45,
+    .moveLimit = 50,
     .timeLimit = 120,
     .gameMode = ModeTime,
     .numberOfColours = 6,
-    .starScoreNum = {114500, 183000, 263500},
-    .explosionMax = 3,
-    .explosionSpawn = 6,
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
+    .starScoreNum = {120000, 138000, 156000},
 };
-static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179)>::value);
+static_assert(LevelFollowsRules<179, firstLevelProblem(MapDataLevel179, 179)>::value);
 
 namespace {
 
-// Level 180: score - portals; cream; chocolate; locks.
+// Level 180: bonus collect - colour bombs and striped candies around deep cream.
 constexpr CellWords cellState180 = boardFromText(R"(
-    SSSSSSSSS
-    ooooooooo
-    ooooLooCC
-    ooooooooo
+    SSSSSSSS.
+    oooooooo.
+    oooooooo.
+    ooo444oo.
+    ooo444oo.
+    ooo444oo.
+    oooooooo.
+    oooooooo.
     .........
-    ooooooooo
-    LLooooooo
-    oocccccoo
-    ooLoccooL
 )");
-constexpr MapPortal portalPlace180[] = {
-    {0, 3, 8, 5},
-    {1, 3, 7, 5},
-    {2, 3, 6, 5},
-    {3, 3, 5, 5},
-    {4, 3, 4, 5},
-    {5, 3, 3, 5},
-    {6, 3, 2, 5},
-    {7, 3, 1, 5},
-    {8, 3, 0, 5},
-};
 
 }  // namespace
 
 constexpr MapDataLevel MapDataLevel180 = {
     .cellState = &cellState180,
-    .moveLimit = 31,
-    .gameMode = ModeScore,
+    .moveLimit = 33,
+    .gameMode = ModeCollect,
     .numberOfColours = 6,
-    .starScoreNum = {89500, 143000, 206000},
-    .ingredientSpawnDensity = 15,
-    .numIngredientsOnScreen = 1,
-    .portalNum = 9,
-    .portalPlace = portalPlace180,
+    .starScoreNum = {13000, 48500, 55000},
+    .collect = {{9, 2}, {8, 5}},
 };
-static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180)>::value);
+static_assert(LevelFollowsRules<180, firstLevelProblem(MapDataLevel180, 180)>::value);
 
 }  // namespace levels

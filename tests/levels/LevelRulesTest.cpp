@@ -305,6 +305,36 @@ TEST(LevelRules, ProblemsReadAsLinesWithLevelAndPlace) {
     EXPECT_EQ(checkLevelRecord(7, g.record), std::vector<std::string>{"level 7: move limit outside 1..99 (120)"});
 }
 
+// A shipped level may play a mode from the level that teaches it on, never before it.
+TEST(LevelRules, ModeIsPlayedFromItsTeachingLevelOn) {
+    struct Case {
+        int level;
+        int32_t mode;
+        int teachingLevel;  // 0 = the level may play the mode
+    };
+    const Case cases[] = {
+        {1, ModeCollect, 0}, {1, ModeScore, 2},        {2, ModeScore, 0},  {5, ModeJelly, 6},
+        {6, ModeJelly, 0},   {10, ModeIngredients, 11}, {11, ModeIngredients, 0}, {19, ModeTime, 20},
+        {20, ModeTime, 0},   {140, ModeJelly, 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.mode == ModeIngredients ? kIngredientBoard : kSmallBoard, c.mode);
+        if (c.mode == ModeJelly) f.at(3, 2) = 0x6;
+        ASSERT_TRUE(f.problems().empty()) << listOf(f.problems());
+        const LevelProblem p = firstLevelProblem(f.record, c.level);
+        if (c.teachingLevel == 0) {
+            EXPECT_EQ(p.rule, LevelRule::None) << "level " << c.level << " mode " << c.mode;
+        } else {
+            EXPECT_EQ(p.rule, LevelRule::ModeBeforeItsTeachingLevel) << "level " << c.level << " mode " << c.mode;
+            EXPECT_EQ(p.value, c.teachingLevel) << "level " << c.level;
+        }
+    }
+    Fixture early(kSmallBoard, ModeTime);
+    early.problems();
+    EXPECT_EQ(describeLevelProblem(firstLevelProblem(early.record, 19)),
+              "the mode is played before the level that teaches it (20)");
+}
+
 TEST(LevelRules, RecordWithoutCellsIsOneProblem) {
     MapDataLevel empty{};
     LevelProblemList list = findLevelProblems(empty);

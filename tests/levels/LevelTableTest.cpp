@@ -69,6 +69,12 @@ TEST(LevelTable, LevelsCoverEveryModeAndObstacle) {
     EXPECT_EQ(longestPortalList, 12u);
 }
 
+TEST(LevelTable, EachModeIsTaughtByTheLevelNamedForIt) {
+    for (int32_t mode : {ModeScore, ModeJelly, ModeIngredients, ModeTime, ModeCollect}) {
+        EXPECT_EQ(LevelData[teachingLevelOfMode(mode)]->gameMode, mode) << "mode " << mode;
+    }
+}
+
 TEST(LevelTable, TimeLevelsUseTheThreeClockLengths) {
     std::set<int> limits;
     for (int n = 1; n <= 185; ++n) {

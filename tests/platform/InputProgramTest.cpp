@@ -268,16 +268,16 @@ TEST_F(InputProgram, AutoplayPictureShowsTheBackground) {
 // A picture asked for after the level's end is still taken (the result dialog is on screen by
 // then); the result line keeps the frame the level ended on.
 TEST_F(InputProgram, AutoplayRunsOnToAPictureAfterTheLevelsEnd) {
-    // Level 142 is lost quickly with this seed (frame 1094); every frame up to the picture is
+    // Level 7 is lost quickly with this seed (frame 940); every frame up to the picture is
     // drawn in software, so the picture is kept close after the end.
-    ProgramRun r = headless({"--autoplay", "--level", "142", "--seed", "1", "--screenshot", "end.png",
-                             "--screenshot-frame", "1110"});
+    ProgramRun r = headless({"--autoplay", "--level", "7", "--seed", "1", "--screenshot", "end.png",
+                             "--screenshot-frame", "960"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(result=(\w+) state=(\w+) .* frames=(\d+))"))) << r.out;
     EXPECT_EQ(m[1].str(), "lost");
     EXPECT_EQ(m[2].str(), "StateLoseDialog");
-    EXPECT_LT(std::stol(m[3].str()), 1110);
+    EXPECT_LT(std::stol(m[3].str()), 960);
     EXPECT_TRUE(PngFile::read((work() / "end.png").string()));
 }
 
