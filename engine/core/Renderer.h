@@ -5,6 +5,7 @@
 // the backends (platform/) implement it and the drawing nodes (render/) call it.
 #include "core/Geometry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace loom {
@@ -23,6 +24,22 @@ struct Vertex {
     Color4B color; // multiplied with the texture colour
     Vec2 uv;       // 0..1 over the texture; ignored without a texture
 };
+
+// The box around some vertices (at least one), corner by corner.
+struct VertexBounds {
+    float x0, y0, x1, y1;
+};
+
+inline VertexBounds boundsOf(const Vertex* vertices, int count) {
+    VertexBounds b{vertices[0].pos.x, vertices[0].pos.y, vertices[0].pos.x, vertices[0].pos.y};
+    for (int i = 1; i < count; ++i) {
+        b.x0 = std::min(b.x0, vertices[i].pos.x);
+        b.x1 = std::max(b.x1, vertices[i].pos.x);
+        b.y0 = std::min(b.y0, vertices[i].pos.y);
+        b.y1 = std::max(b.y1, vertices[i].pos.y);
+    }
+    return b;
+}
 
 class Renderer {
 public:

@@ -39,17 +39,9 @@ void RectClipRenderer::drawUnderRects(const Vertex* vertices, int vertexCount, c
         draw();
         return;
     }
-    float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
-    for (int i = 1; i < vertexCount; ++i) {
-        x0 = std::min(x0, vertices[i].pos.x);
-        x1 = std::max(x1, vertices[i].pos.x);
-        y0 = std::min(y0, vertices[i].pos.y);
-        y1 = std::max(y1, vertices[i].pos.y);
-    }
-    x0 -= kReach;
-    y0 -= kReach;
-    x1 += kReach;
-    y1 += kReach;
+    // Lambdas below read these: plain locals, not a structured binding (clang 14 cannot capture one).
+    const VertexBounds box = boundsOf(vertices, vertexCount);
+    const float x0 = box.x0 - kReach, y0 = box.y0 - kReach, x1 = box.x1 + kReach, y1 = box.y1 + kReach;
     // Most draws lie inside the rectangle the draw before them used: then no other can show them.
     const size_t first = _pushed;
     if (first != kNone) {

@@ -549,13 +549,7 @@ void SdlRenderer::flush() {
 }
 
 bool SdlRenderer::outsideDamage(const Vertex* vertices, int vertexCount) const {
-    float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
-    for (int i = 1; i < vertexCount; ++i) {
-        x0 = std::min(x0, vertices[i].pos.x);
-        x1 = std::max(x1, vertices[i].pos.x);
-        y0 = std::min(y0, vertices[i].pos.y);
-        y1 = std::max(y1, vertices[i].pos.y);
-    }
+    const auto [x0, y0, x1, y1] = boundsOf(vertices, vertexCount);
     return x1 < _damage->minX() || x0 > _damage->maxX() || y1 < _damage->minY() || y0 > _damage->maxY();
 }
 
