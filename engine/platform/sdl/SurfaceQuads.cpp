@@ -252,6 +252,8 @@ void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_
         k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
                         : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
     }
+#else
+    (void)inside;  // only the vector paths skip the look at the picture's edges
 #endif
     int32_t u = run.u + k * run.du, v = run.v + k * run.dv;
     for (; k < run.count; ++k, u += run.du, v += run.dv) {
