@@ -14,6 +14,10 @@ struct Library {
     std::string error;  // why it could not be opened
 
     Library() {
+#ifdef LOOM_SDL_IMAGE_LINKED
+        load = &IMG_Load;
+        savePng = &IMG_SavePNG;
+#else
         void* handle = SDL_LoadObject(LOOM_SDL_IMAGE_LIBRARY);
         if (!handle) {
             error = std::string("cannot load ") + LOOM_SDL_IMAGE_LIBRARY + ": " + SDL_GetError();
@@ -26,6 +30,7 @@ struct Library {
             load = nullptr;
             savePng = nullptr;
         }
+#endif
     }
 };
 
