@@ -224,9 +224,10 @@ void stopProgram(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// Level 6 in a window, left alone: once the level has come to rest (6 s after the start), the
-// program's CPU time over 10 s as a share of one core ("cpu_percent"). The time is the span
-// measured and tells nothing.
+// Level 6 in a window, left alone: once the loading is over and the board waits (6 s after the
+// start), the program's CPU time over 10 s as a share of one core ("cpu_percent"). The span
+// takes in the hint the board pulses when the player does nothing, as a player leaving the
+// window open would see it. The time is the span measured and tells nothing.
 void windowCpuAtRest(benchmark::State& state, const char* renderDriver) {
     std::vector<std::string> env;
     if (!windowEnvironment(state, renderDriver, env)) return;
