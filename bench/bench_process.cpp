@@ -49,8 +49,12 @@ private:
 struct Run {
     bool ok = false;
     double seconds = 0;
-    long peakKiB = 0;  // the child's peak resident memory
+    double cpuSeconds = 0;  // the child's user and system time, all threads
+    long peakKiB = 0;       // the child's peak resident memory
 };
+
+// A rusage time in seconds.
+double toSeconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
 // Starts the program with `args` (its output thrown away), with `extraEnv` ("NAME=value") added
 // to the environment, on `cpu` alone when it is not negative. Returns its process id, or -1.
@@ -95,6 +99,7 @@ Run runProgram(const std::vector<std::string>& args, const std::vector<std::stri
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
     run.peakKiB = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -120,6 +125,7 @@ void BM_HeadlessStartToFirstBoardFrame(benchmark::State& state) {
         return;
     }
     long peak = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const Run run = runProgram(args);
         if (!run.ok) {
@@ -127,9 +133,13 @@ void BM_HeadlessStartToFirstBoardFrame(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(run.seconds);
+        cpuSeconds += run.cpuSeconds;
         peak = std::max(peak, run.peakKiB);
     }
     state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024;
+    // The process's own CPU time per run: on a machine busy with other work the real time also
+    // holds the time spent waiting for a core.
+    state.counters["cpu_ms"] = cpuSeconds * 1e3 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_HeadlessStartToFirstBoardFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -137,6 +147,7 @@ BENCHMARK(BM_HeadlessStartToFirstBoardFrame)->UseManualTime()->Iterations(20)->U
 void BM_AllLevelsAutoplayedOnOneCore(benchmark::State& state) {
     DataFolder data;
     const int cpu = firstCpu();
+    double cpuSeconds = 0;
     for (auto _ : state) {
         double seconds = 0;
         for (int level = 1; level <= 185; ++level) {
@@ -148,9 +159,12 @@ void BM_AllLevelsAutoplayedOnOneCore(benchmark::State& state) {
                 return;
             }
             seconds += run.seconds;
+            cpuSeconds += run.cpuSeconds;
         }
         state.SetIterationTime(seconds);
     }
+    // The processes' own CPU time (see BM_HeadlessStartToFirstBoardFrame).
+    state.counters["cpu_s"] = cpuSeconds / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_AllLevelsAutoplayedOnOneCore)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
