@@ -25,7 +25,7 @@ constexpr CellWords cellState131 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel131 = {
     .cellState = &cellState131,
-    .moveLimit = 22,
+    .moveLimit = 21,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
     .starScoreNum = {48500, 109000, 111000},
@@ -54,7 +54,7 @@ constexpr CellWords cellState132 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel132 = {
     .cellState = &cellState132,
-    .moveLimit = 24,
+    .moveLimit = 23,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
     .starScoreNum = {39000, 111000, 125000},
@@ -83,7 +83,7 @@ constexpr MapDataLevel MapDataLevel133 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {62000, 95000, 106000},
+    .starScoreNum = {78000, 95000, 106000},
 };
 static_assert(LevelFollowsRules<133, firstLevelProblem(MapDataLevel133, 133)>::value);
 
@@ -106,7 +106,7 @@ constexpr CellWords cellState134 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel134 = {
     .cellState = &cellState134,
-    .moveLimit = 14,
+    .moveLimit = 13,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
     .starScoreNum = {12500, 28500, 41000},
@@ -234,7 +234,7 @@ constexpr MapDataLevel MapDataLevel138 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {195000, 213000, 274000},
+    .starScoreNum = {202000, 213000, 274000},
 };
 static_assert(LevelFollowsRules<138, firstLevelProblem(MapDataLevel138, 138)>::value);
 
@@ -257,7 +257,7 @@ constexpr CellWords cellState139 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel139 = {
     .cellState = &cellState139,
-    .moveLimit = 22,
+    .moveLimit = 14,
     .gameMode = ModeCollect,
     .numberOfColours = 5,
     .starScoreNum = {26000, 62500, 72500},
@@ -294,7 +294,7 @@ constexpr CellWords cellState140 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel140 = {
     .cellState = &cellState140,
-    .moveLimit = 47,
+    .moveLimit = 37,
     .gameMode = ModeJelly,
     .numberOfColours = 6,
     .starScoreNum = {63500, 169000, 186000},
