@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel13 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {24500, 44500, 66000},
+    .starScoreNum = {13500, 29000, 48000},
 };
 static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
 
@@ -220,7 +220,7 @@ constexpr MapDataLevel MapDataLevel18 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {203000, 318000, 319000},
+    .starScoreNum = {10000, 40000, 210000},
 };
 static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 
