@@ -54,7 +54,7 @@ constexpr CellWords cellState12 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel12 = {
     .cellState = &cellState12,
-    .moveLimit = 15,
+    .moveLimit = 17,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
     .starScoreNum = {23000, 52500, 65000},
@@ -162,7 +162,7 @@ constexpr CellWords cellState16 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel16 = {
     .cellState = &cellState16,
-    .moveLimit = 13,
+    .moveLimit = 15,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
     .starScoreNum = {22000, 51500, 59500},
