@@ -171,61 +171,87 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 #endif
 
 #if defined(__x86_64__)
-// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
-#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half16), by255)
+// What the eight-pixel loop keeps the same over a quad: the picture, the colour and the constants.
+struct WhiteAvx2 {
+    __m256i lane, width, maxU, maxV, zero, full, half16, by255, alphaScale, src;
+    const int* texels;
+};
 
-// Eight pixels at a time where the processor has AVX2 (checked at run time): the texels'
-// alphas gathered in one instruction and clamped to the picture in the lanes, the blending as
-// in the four-pixel loop. Draws the whole run.
+__attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::Picture& picture, uint32_t source,
+                                                           uint32_t sourceAlpha) {
+    WhiteAvx2 c;
+    c.lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    c.width = _mm256_set1_epi32(picture.width);
+    c.maxU = _mm256_set1_epi32(picture.width - 1);
+    c.maxV = _mm256_set1_epi32(picture.height - 1);
+    c.zero = _mm256_setzero_si256();
+    c.full = _mm256_set1_epi16(255);
+    c.half16 = _mm256_set1_epi16(128);
+    c.by255 = _mm256_set1_epi16(static_cast<short>(257));
+    c.alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
+    c.src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), c.zero);
+    c.texels = reinterpret_cast<const int*>(picture.rgba);
+    return c;
+}
+
+// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
+#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), c.half16), c.by255)
+
+// Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
+// `live` left as they are: the texels' alphas gathered in one instruction and clamped to the
+// picture in the lanes, blended in 16-bit lanes as in the four-pixel loop.
 template <BlendMode Mode>
-__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
-                                                      uint32_t source, uint32_t sourceAlpha) {
+__attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32_t* out, __m256i u, __m256i v,
+                                                                        __m256i live, const WhiteAvx2& c) {
+    // Clamped to the picture: the ends of a run may fall a rounding step outside it.
+    const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), c.zero), c.maxU);
+    const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), c.zero), c.maxV);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, c.width), tu);
+    const __m256i gathered = _mm256_mask_i32gather_epi32(c.zero, c.texels, at, live, 4);
+    const __m256i a = _mm256_srli_epi32(gathered, 24);
+    if (_mm256_testz_si256(a, a)) return;
+    // sa = a * alpha / 255; a * alpha + 128 stays below 65536, so 16-bit lanes hold it (the
+    // upper half of each 32-bit lane stays 0).
+    const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale));
+    const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+    const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+    auto* pixels = reinterpret_cast<__m256i*>(out);
+    const __m256i d = _mm256_loadu_si256(pixels);
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i dLo = _mm256_unpacklo_epi8(d, c.zero), dHi = _mm256_unpackhi_epi8(d, c.zero);
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(c.full, saLo))));
+        const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(c.full, saHi))));
+        _mm256_storeu_si256(pixels, _mm256_packus_epi16(rLo, rHi));
+    } else {
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi));
+        _mm256_storeu_si256(pixels, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+    }
+}
+
+// A run eight pixels at a time where the processor has AVX2 (checked at run time); returns how
+// many pixels it drew: all, unless the row ends too close after the run for the last eight.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendRunAvx2(const Run& run, const WhiteAvx2& c) {
     const int count = run.count;
     const int reach = count + std::min(run.slack, 7);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.du)));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.dv)));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.dv)));
     const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
-    const __m256i width = _mm256_set1_epi32(picture.width);
-    const __m256i maxU = _mm256_set1_epi32(picture.width - 1), maxV = _mm256_set1_epi32(picture.height - 1);
-    const auto* texels = reinterpret_cast<const int*>(picture.rgba);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i half16 = _mm256_set1_epi16(128);
-    const __m256i by255 = _mm256_set1_epi16(static_cast<short>(257));
-    const __m256i alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
-    const __m256i half32 = _mm256_set1_epi32(128), by255x32 = _mm256_set1_epi32(257);
-    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), zero);
     int k = 0;
     for (; k + 8 <= reach; k += 8) {
         // Lanes past the run's end read nothing and have alpha 0: their pixels stay as they were.
-        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
-        // Clamped to the picture: the ends of a run may fall a rounding step outside it.
-        const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
-        const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
-        const __m256i gathered = _mm256_mask_i32gather_epi32(zero, texels, at, live, 4);
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), c.lane);
+        blendEightAvx2<Mode>(run.out + k, u, v, live, c);
         u = _mm256_add_epi32(u, stepU);
         v = _mm256_add_epi32(v, stepV);
-        const __m256i a = _mm256_srli_epi32(gathered, 24);
-        if (_mm256_testz_si256(a, a)) continue;
-        // sa = a * alpha / 255 in 32-bit lanes, then each pixel's over its four channels.
-        const __m256i sa = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, alphaScale), half32), by255x32), 16);
-        const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
-        const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
-        auto* out = reinterpret_cast<__m256i*>(run.out + k);
-        const __m256i d = _mm256_loadu_si256(out);
-        if constexpr (Mode == BlendMode::Alpha) {
-            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
-            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, saLo))));
-            const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, saHi))));
-            _mm256_storeu_si256(out, _mm256_packus_epi16(rLo, rHi));
-        } else {
-            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saHi));
-            _mm256_storeu_si256(out, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
-        }
     }
     return std::min(k, count);
+}
+
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
+                                                      uint32_t source, uint32_t sourceAlpha) {
+    return blendRunAvx2<Mode>(run, whiteAvx2(picture, source, sourceAlpha));
 }
 
 #undef LOOM_DIVIDE_255_AVX2
@@ -275,6 +301,69 @@ void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_
         }
     }
 }
+
+#if defined(__x86_64__)
+// A turned quad of a white picture, as the plain row loop of SurfaceQuads::draw sees it.
+struct TurnedQuad {
+    uint8_t* rows;
+    int pitch, surfaceWidth;
+    int x0, x1, y0, y1;  // the pixels it may cover
+    float c0x, c0y;
+    float dsdx, dsdy, dtdx, dtdy;  // neither x step 0
+    float inverseDsdx, inverseDtdx;
+    float u0, v0, dus, dvs, dut, dvt;
+    int32_t du, dv;
+};
+
+// Draws a turned quad row by row with the eight-pixel loop, its constants made once and each
+// row's run found from the four sides of the unit square in one go. Every number is worked out
+// as in the plain row loop, so both cover and sample the same pixels.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, const SurfaceQuads::Picture& picture,
+                                                         uint32_t source, uint32_t sourceAlpha) {
+    constexpr float kFixed = 65536.0f;
+    const WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
+    const int width = q.x1 - q.x0;
+    const float px = static_cast<float>(q.x0) + 0.5f - q.c0x;
+    const __m128 inverse = _mm_setr_ps(q.inverseDsdx, q.inverseDsdx, q.inverseDtdx, q.inverseDtdx);
+    const __m128 sides = _mm_setr_ps(0, 1, 0, 1);
+    // Bounded, so that a step close to zero cannot overflow the int; past the row either way
+    // a bound leaves the run as it would be.
+    const __m128 bound = _mm_set1_ps(static_cast<float>(width + 1));
+    const __m128 lowest = _mm_sub_ps(_mm_setzero_ps(), bound);
+    for (int y = q.y0; y < q.y1; ++y) {
+        // s and t at the centre of pixel (x0, y).
+        const float py = static_cast<float>(y) + 0.5f - q.c0y;
+        const float s = px * q.dsdx + py * q.dsdy, t = px * q.dtdx + py * q.dtdy;
+        // The steps k at which s + k * dsdx reaches 0 and 1, and t + k * dtdx the same.
+        const __m128 k = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(sides, _mm_setr_ps(s, s, t, t)), inverse), lowest), bound);
+        const __m128 paired = _mm_shuffle_ps(k, k, _MM_SHUFFLE(2, 3, 0, 1));
+        alignas(16) int from[4], to[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(from), _mm_cvttps_epi32(_mm_ceil_ps(_mm_min_ps(k, paired))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(to), _mm_cvttps_epi32(_mm_ceil_ps(_mm_max_ps(k, paired))));
+        // The run of this row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
+        const int first = std::max({0, from[0], from[2]}), last = std::min({width, to[0], to[2]});
+        if (first >= last) continue;
+        const float sf = s + static_cast<float>(first) * q.dsdx, tf = t + static_cast<float>(first) * q.dtdx;
+        Run run;
+        run.out = reinterpret_cast<uint32_t*>(q.rows + static_cast<size_t>(y) * static_cast<size_t>(q.pitch)) + q.x0 + first;
+        run.count = last - first;
+        run.u = static_cast<int32_t>((q.u0 + sf * q.dus + tf * q.dut) * kFixed);
+        run.v = static_cast<int32_t>((q.v0 + sf * q.dvs + tf * q.dvt) * kFixed);
+        run.du = q.du;
+        run.dv = q.dv;
+        run.slack = q.surfaceWidth - (q.x0 + last);
+        const int done = blendRunAvx2<Mode>(run, c);
+        if (done == run.count) continue;
+        // The end of a run close to the surface's right edge: the narrower loops.
+        run.out += done;
+        run.count -= done;
+        run.u += done * run.du;
+        run.v += done * run.dv;
+        blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+    }
+}
+#endif
 
 } // namespace
 
@@ -377,6 +466,19 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
         return;
     }
 
+#if defined(__x86_64__)
+    if (whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
+        const TurnedQuad quad{rows, surface->pitch, surface->w, x0, x1, y0, y1, c0.x, c0.y, dsdx, dsdy, dtdx, dtdy,
+                              inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt,
+                              static_cast<int32_t>(dudx * kFixed), static_cast<int32_t>(dvdx * kFixed)};
+        if (blend == BlendMode::Alpha) {
+            drawTurnedWhiteAvx2<BlendMode::Alpha>(quad, picture, source, color.a);
+        } else {
+            drawTurnedWhiteAvx2<BlendMode::Additive>(quad, picture, source, color.a);
+        }
+        return;
+    }
+#endif
     for (int y = y0; y < y1; ++y) {
         // s and t at the centre of pixel (x0, y).
         const float px = static_cast<float>(x0) + 0.5f - c0.x, py = static_cast<float>(y) + 0.5f - c0.y;
