@@ -431,10 +431,17 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
         if (!SDL_IntersectRect(&clip, &r, &clip)) return;
     }
     SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
-    // Looked at each time (particle pictures are small): white pictures blend faster.
+    // Looked at each time (particle pictures are small): white pictures blend faster, and the
+    // pixels of their transparent parts are passed over.
     constexpr int kLookedAtTexels = 64 * 64;
-    if (picture.width * picture.height <= kLookedAtTexels)
+    SurfaceQuads::Reach reach;
+    if (picture.width * picture.height <= kLookedAtTexels) {
         picture.white = SurfaceQuads::isWhite(picture.rgba, picture.width, picture.height);
+        if (picture.white) {
+            reach = SurfaceQuads::lookAt(picture.rgba, picture.width, picture.height);
+            picture.reach = &reach;
+        }
+    }
     const Vec2 s = scale();
     const Vec2 o = offset();
     auto toPixel = [&](Vec2 p) { return Vec2(o.x + p.x * s.x, o.y + (_designSize.height - p.y) * s.y); };

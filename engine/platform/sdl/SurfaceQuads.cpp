@@ -312,57 +312,108 @@ struct TurnedQuad {
     float dsdx, dsdy, dtdx, dtdy;  // neither x step 0
     float inverseDsdx, inverseDtdx;
     float u0, v0, dus, dvs, dut, dvt;
+    float dudx, dvdx;
     int32_t du, dv;
 };
 
-// Draws a turned quad row by row with the eight-pixel loop, its constants made once and each
-// row's run found from the four sides of the unit square in one go. Every number is worked out
-// as in the plain row loop, so both cover and sample the same pixels.
+// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
+// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
+// the int; past the row either way a bound leaves the run as it would be): the smaller
+// crossing rounded up into `from`, the larger into `to`.
+#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+// Lanes times, and plus, one number (helpers: a lambda would not be compiled for AVX2).
+LOOM_AVX2_INLINE __m256 times(__m256 a, float b) { return _mm256_mul_ps(a, _mm256_set1_ps(b)); }
+LOOM_AVX2_INLINE __m256 plus(float a, __m256 b) { return _mm256_add_ps(_mm256_set1_ps(a), b); }
+
+LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse,
+                                                                   __m256 bound, __m256i& from, __m256i& to) {
+    const __m256 lowest = _mm256_sub_ps(_mm256_setzero_ps(), bound);
+    const __m256 k0 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(low), at), inverse), lowest), bound);
+    const __m256 k1 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(high), at), inverse), lowest), bound);
+    from = _mm256_max_epi32(from, _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_min_ps(k0, k1))));
+    to = _mm256_min_epi32(to, _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_max_ps(k0, k1))));
+}
+
+// Draws a turned quad with the eight-pixel loop, its constants made once and the runs of eight
+// rows at a time found in the lanes. Every number is worked out as in the plain row loop (one
+// lane a row), so both cover and sample the same pixels.
 template <BlendMode Mode>
 __attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, const SurfaceQuads::Picture& picture,
                                                          uint32_t source, uint32_t sourceAlpha) {
     constexpr float kFixed = 65536.0f;
+    // Where the texels lie that this colour's alpha leaves visible (alpha * a / 255 rounds to 0
+    // below a = 128 / alpha): pixels outside their octagon would be left as they are.
+    const SurfaceQuads::Octagon* reach = nullptr;
+    if (picture.reach) {
+        const uint32_t faintest = (128 + sourceAlpha - 1) / sourceAlpha;
+        reach = &(*picture.reach)[static_cast<size_t>(31 - __builtin_clz(faintest))];
+        if (reach->empty) return;
+    }
+    // How u, v, u + v and u - v change a pixel to the right (a step of 0 narrows nothing).
+    const float steps[4] = {q.dudx, q.dvdx, q.dudx + q.dvdx, q.dudx - q.dvdx};
+    float inverses[4];
+    for (int i = 0; i < 4; ++i) inverses[i] = steps[i] != 0 ? 1 / steps[i] : 1e30f;
+
     const WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
     const int width = q.x1 - q.x0;
     const float px = static_cast<float>(q.x0) + 0.5f - q.c0x;
-    const __m128 inverse = _mm_setr_ps(q.inverseDsdx, q.inverseDsdx, q.inverseDtdx, q.inverseDtdx);
-    const __m128 sides = _mm_setr_ps(0, 1, 0, 1);
-    // Bounded, so that a step close to zero cannot overflow the int; past the row either way
-    // a bound leaves the run as it would be.
-    const __m128 bound = _mm_set1_ps(static_cast<float>(width + 1));
-    const __m128 lowest = _mm_sub_ps(_mm_setzero_ps(), bound);
-    for (int y = q.y0; y < q.y1; ++y) {
-        // s and t at the centre of pixel (x0, y).
-        const float py = static_cast<float>(y) + 0.5f - q.c0y;
-        const float s = px * q.dsdx + py * q.dsdy, t = px * q.dtdx + py * q.dtdy;
-        // The steps k at which s + k * dsdx reaches 0 and 1, and t + k * dtdx the same.
-        const __m128 k = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(sides, _mm_setr_ps(s, s, t, t)), inverse), lowest), bound);
-        const __m128 paired = _mm_shuffle_ps(k, k, _MM_SHUFFLE(2, 3, 0, 1));
-        alignas(16) int from[4], to[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(from), _mm_cvttps_epi32(_mm_ceil_ps(_mm_min_ps(k, paired))));
-        _mm_store_si128(reinterpret_cast<__m128i*>(to), _mm_cvttps_epi32(_mm_ceil_ps(_mm_max_ps(k, paired))));
-        // The run of this row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
-        const int first = std::max({0, from[0], from[2]}), last = std::min({width, to[0], to[2]});
-        if (first >= last) continue;
-        const float sf = s + static_cast<float>(first) * q.dsdx, tf = t + static_cast<float>(first) * q.dtdx;
-        Run run;
-        run.out = reinterpret_cast<uint32_t*>(q.rows + static_cast<size_t>(y) * static_cast<size_t>(q.pitch)) + q.x0 + first;
-        run.count = last - first;
-        run.u = static_cast<int32_t>((q.u0 + sf * q.dus + tf * q.dut) * kFixed);
-        run.v = static_cast<int32_t>((q.v0 + sf * q.dvs + tf * q.dvt) * kFixed);
-        run.du = q.du;
-        run.dv = q.dv;
-        run.slack = q.surfaceWidth - (q.x0 + last);
-        const int done = blendRunAvx2<Mode>(run, c);
-        if (done == run.count) continue;
-        // The end of a run close to the surface's right edge: the narrower loops.
-        run.out += done;
-        run.count -= done;
-        run.u += done * run.du;
-        run.v += done * run.dv;
-        blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+    const float sx = px * q.dsdx, tx = px * q.dtdx;
+    const __m256 bound = _mm256_set1_ps(static_cast<float>(width + 1));
+    for (int top = q.y0; top < q.y1; top += 8) {
+        // s and t at the centre of pixel (x0, y) for the rows y of these lanes.
+        const __m256i rowsHere = _mm256_add_epi32(_mm256_set1_epi32(top), c.lane);
+        const __m256 py = _mm256_sub_ps(_mm256_add_ps(_mm256_cvtepi32_ps(rowsHere), _mm256_set1_ps(0.5f)), _mm256_set1_ps(q.c0y));
+        const __m256 s = plus(sx, times(py, q.dsdy)), t = plus(tx, times(py, q.dtdy));
+        // The run of each row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
+        __m256i from = _mm256_setzero_si256(), to = _mm256_set1_epi32(width);
+        crossings(s, 0, 1, q.inverseDsdx, bound, from, to);
+        crossings(t, 0, 1, q.inverseDtdx, bound, from, to);
+        // The texel coordinates are worked out where the run enters the square and stepped from
+        // there, as the plain loop steps them, also where the octagon starts the run later.
+        const __m256i entry = from;
+        if (reach) {
+            // And inside the octagon, from the texel coordinates at pixel (x0, y).
+            const __m256 u = _mm256_add_ps(plus(q.u0, times(s, q.dus)), times(t, q.dut));
+            const __m256 v = _mm256_add_ps(plus(q.v0, times(s, q.dvs)), times(t, q.dvt));
+            crossings(u, reach->low[0], reach->high[0], inverses[0], bound, from, to);
+            crossings(v, reach->low[1], reach->high[1], inverses[1], bound, from, to);
+            crossings(_mm256_add_ps(u, v), reach->low[2], reach->high[2], inverses[2], bound, from, to);
+            crossings(_mm256_sub_ps(u, v), reach->low[3], reach->high[3], inverses[3], bound, from, to);
+        }
+        const __m256 firstF = _mm256_cvtepi32_ps(entry);
+        const __m256 sf = _mm256_add_ps(s, times(firstF, q.dsdx)), tf = _mm256_add_ps(t, times(firstF, q.dtdx));
+        const __m256 uf = _mm256_add_ps(plus(q.u0, times(sf, q.dus)), times(tf, q.dut));
+        const __m256 vf = _mm256_add_ps(plus(q.v0, times(sf, q.dvs)), times(tf, q.dvt));
+        alignas(32) int entries[8], firsts[8], lasts[8], us[8], vs[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(entries), entry);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(firsts), from);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lasts), to);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us), _mm256_cvttps_epi32(times(uf, kFixed)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs), _mm256_cvttps_epi32(times(vf, kFixed)));
+        const int rowCount = std::min(8, q.y1 - top);
+        for (int i = 0; i < rowCount; ++i) {
+            const int first = firsts[i], last = lasts[i];
+            if (first >= last) continue;
+            Run run;
+            run.out = reinterpret_cast<uint32_t*>(q.rows + static_cast<size_t>(top + i) * static_cast<size_t>(q.pitch)) + q.x0 + first;
+            run.count = last - first;
+            run.du = q.du;
+            run.dv = q.dv;
+            run.u = us[i] + (first - entries[i]) * run.du;
+            run.v = vs[i] + (first - entries[i]) * run.dv;
+            run.slack = q.surfaceWidth - (q.x0 + last);
+            const int done = blendRunAvx2<Mode>(run, c);
+            if (done == run.count) continue;
+            // The end of a run close to the surface's right edge: the narrower loops.
+            run.out += done;
+            run.count -= done;
+            run.u += done * run.du;
+            run.v += done * run.dv;
+            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+        }
     }
 }
+#undef LOOM_AVX2_INLINE
 #endif
 
 } // namespace
@@ -372,6 +423,46 @@ bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
     auto byteMask = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u || m == 0xff000000u; };
     return byteMask(f->Rmask) && byteMask(f->Gmask) && byteMask(f->Bmask) && (f->Amask == 0 || byteMask(f->Amask));
+}
+
+SurfaceQuads::Reach SurfaceQuads::lookAt(const uint8_t* rgba, int width, int height) {
+    // First each texel in the level of its own alpha's highest bit, then each level takes in
+    // those above it.
+    Reach reach;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, rgba += 4) {
+            const int a = rgba[3];
+            if (a == 0) continue;
+            Octagon& o = reach[static_cast<size_t>(31 - __builtin_clz(static_cast<unsigned>(a)))];
+            const float u = static_cast<float>(x), v = static_cast<float>(y);
+            const float low[4] = {u, v, u + v, u - v - 1}, high[4] = {u + 1, v + 1, u + v + 2, u - v + 1};
+            for (int i = 0; i < 4; ++i) {
+                o.low[i] = o.empty ? low[i] : std::min(o.low[i], low[i]);
+                o.high[i] = o.empty ? high[i] : std::max(o.high[i], high[i]);
+            }
+            o.empty = false;
+        }
+    }
+    for (size_t level = reach.size() - 1; level-- > 0;) {
+        const Octagon& above = reach[level + 1];
+        Octagon& o = reach[level];
+        if (above.empty) continue;
+        for (int i = 0; i < 4; ++i) {
+            o.low[i] = o.empty ? above.low[i] : std::min(o.low[i], above.low[i]);
+            o.high[i] = o.empty ? above.high[i] : std::max(o.high[i], above.high[i]);
+        }
+        o.empty = false;
+    }
+    // A pixel's texel is found in fixed point a little off its exact place: half a texel of
+    // margin (one across the diagonals) keeps every texel that shows inside.
+    for (Octagon& o : reach) {
+        for (int i = 0; i < 4; ++i) {
+            const float margin = i < 2 ? 0.5f : 1.0f;
+            o.low[i] -= margin;
+            o.high[i] += margin;
+        }
+    }
+    return reach;
 }
 
 bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
@@ -469,7 +560,7 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
 #if defined(__x86_64__)
     if (whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
         const TurnedQuad quad{rows, surface->pitch, surface->w, x0, x1, y0, y1, c0.x, c0.y, dsdx, dsdy, dtdx, dtdy,
-                              inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt,
+                              inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt, dudx, dvdx,
                               static_cast<int32_t>(dudx * kFixed), static_cast<int32_t>(dvdx * kFixed)};
         if (blend == BlendMode::Alpha) {
             drawTurnedWhiteAvx2<BlendMode::Alpha>(quad, picture, source, color.a);
