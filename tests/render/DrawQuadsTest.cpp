@@ -142,6 +142,34 @@ TEST_P(FaintTexels, ShowWhereverTheyLie) {
 INSTANTIATE_TEST_SUITE_P(Cases, FaintTexels, ::testing::ValuesIn(kFaintCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(DrawQuadsTest, APictureChangedBetweenFramesIsDrawnAsItIsNow) {
+    // What is known of a picture's transparent parts is kept with it: a change of its pixels
+    // must renew that, or the new parts would be cut away.
+    Picture left(8, 8), right(8, 8);
+    left.fillRect(0, 0, 4, 8, {255, 255, 255, 255});
+    right.fillRect(4, 0, 4, 8, {255, 255, 255, 255});
+    RefPtr<Texture> picture(left.texture());
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    const std::vector<Vertex> quad = square(Vec2(32, 32), 40, 20, {255, 255, 255, 255});
+    auto drawn = [&]() {
+        canvas.renderer().beginFrame(kBlack);
+        canvas.renderer().drawQuads(picture.get(), quad.data(), 1, BlendMode::Additive);
+        canvas.renderer().endFrame();
+    };
+    // Points on the square's middle row, a quarter of its side either way from the centre.
+    const float c = std::cos(20 * 3.14159265f / 180), s = std::sin(20 * 3.14159265f / 180);
+    const int leftX = static_cast<int>(32 - 10 * c), leftY = static_cast<int>(64 - (32 + 10 * s));
+    const int rightX = static_cast<int>(32 + 10 * c), rightY = static_cast<int>(64 - (32 - 10 * s));
+    drawn();
+    ASSERT_EQ(canvas.pixel(leftX, leftY), Color4B(255, 255, 255, 255));
+    ASSERT_EQ(canvas.pixel(rightX, rightY), kBlack);
+    picture->updatePixels(right.px);
+    drawn();
+    EXPECT_EQ(canvas.pixel(leftX, leftY), kBlack);
+    EXPECT_EQ(canvas.pixel(rightX, rightY), Color4B(255, 255, 255, 255));
+}
+
 TEST_F(DrawQuadsTest, StraightIntoTheSurfaceLooksLikeTheTrianglesSdlDraws) {
     // The same quads straight in (the canvas) and through SDL's triangles (its surface unknown).
     SoftwareCanvas canvas(64, 64, Size(64, 64));

@@ -1,7 +1,9 @@
 #include "platform/sdl/SurfaceQuads.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -427,39 +429,43 @@ bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
 
 SurfaceQuads::Reach SurfaceQuads::lookAt(const uint8_t* rgba, int width, int height) {
     // First each texel in the level of its own alpha's highest bit, then each level takes in
-    // those above it.
-    Reach reach;
+    // those above it. In whole texels: a side's low and high, kept empty while low > high.
+    struct Bounds {
+        int low[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, high[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    };
+    std::array<Bounds, std::tuple_size_v<Reach>> levels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, rgba += 4) {
-            const int a = rgba[3];
+            const unsigned a = rgba[3];
             if (a == 0) continue;
-            Octagon& o = reach[static_cast<size_t>(31 - __builtin_clz(static_cast<unsigned>(a)))];
-            const float u = static_cast<float>(x), v = static_cast<float>(y);
-            const float low[4] = {u, v, u + v, u - v - 1}, high[4] = {u + 1, v + 1, u + v + 2, u - v + 1};
+            Bounds& b = levels[static_cast<size_t>(31 - __builtin_clz(a))];
+            const int at[4] = {x, y, x + y, x - y};
             for (int i = 0; i < 4; ++i) {
-                o.low[i] = o.empty ? low[i] : std::min(o.low[i], low[i]);
-                o.high[i] = o.empty ? high[i] : std::max(o.high[i], high[i]);
+                b.low[i] = std::min(b.low[i], at[i]);
+                b.high[i] = std::max(b.high[i], at[i]);
             }
-            o.empty = false;
         }
     }
-    for (size_t level = reach.size() - 1; level-- > 0;) {
-        const Octagon& above = reach[level + 1];
+    Reach reach;
+    for (size_t level = levels.size(); level-- > 0;) {
+        if (level + 1 < levels.size()) {
+            for (int i = 0; i < 4; ++i) {
+                levels[level].low[i] = std::min(levels[level].low[i], levels[level + 1].low[i]);
+                levels[level].high[i] = std::max(levels[level].high[i], levels[level + 1].high[i]);
+            }
+        }
+        const Bounds& b = levels[level];
         Octagon& o = reach[level];
-        if (above.empty) continue;
+        o.empty = b.low[0] > b.high[0];
+        if (o.empty) continue;
+        // Texel (x, y) covers u from x to x + 1 and v from y to y + 1, so u + v from x + y to
+        // x + y + 2 and u - v from x - y - 1 to x - y + 1. A pixel's texel is found in fixed
+        // point a little off its exact place: half a texel of margin (one across the diagonals)
+        // keeps every texel that shows inside.
+        const float below[4] = {0.5f, 0.5f, 1.0f, 2.0f}, above[4] = {1.5f, 1.5f, 3.0f, 2.0f};
         for (int i = 0; i < 4; ++i) {
-            o.low[i] = o.empty ? above.low[i] : std::min(o.low[i], above.low[i]);
-            o.high[i] = o.empty ? above.high[i] : std::max(o.high[i], above.high[i]);
-        }
-        o.empty = false;
-    }
-    // A pixel's texel is found in fixed point a little off its exact place: half a texel of
-    // margin (one across the diagonals) keeps every texel that shows inside.
-    for (Octagon& o : reach) {
-        for (int i = 0; i < 4; ++i) {
-            const float margin = i < 2 ? 0.5f : 1.0f;
-            o.low[i] -= margin;
-            o.high[i] += margin;
+            o.low[i] = static_cast<float>(b.low[i]) - below[i];
+            o.high[i] = static_cast<float>(b.high[i]) + above[i];
         }
     }
     return reach;
