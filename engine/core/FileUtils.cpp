@@ -79,13 +79,23 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (!_writablePath.empty() && _writablePath.back() != '/') _writablePath += '/';
 }
 
+namespace {
+
+// A plain stat: std::filesystem would first take the path apart into its components, which
+// for the thousand look-ups of a level start costs more than the look-ups themselves.
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return {};
-    std::error_code ec;
-    if (isAbsolutePath(filename)) return fs::is_regular_file(filename, ec) ? filename : std::string();
+    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
     for (const auto& entry : _searchPaths) {
         std::string candidate = resolveSearchPath(entry) + filename;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (isRegularFile(candidate)) return candidate;
     }
     return {};
 }
