@@ -162,54 +162,48 @@ private:
         throw NotPlain{};
     }
 
+    // After whitespace, the end tag of a dict or array (taken), or more of its content.
+    bool closes(std::string_view endTag) {
+        skipSpace();
+        if (!startsWith(endTag)) return false;
+        _i += endTag.size();
+        return true;
+    }
+
     ValueMap dict(int depth) {
         ValueMap map;
-        for (;;) {
-            skipSpace();
-            if (startsWith("</dict>")) {
-                _i += 7;
-                return map;
-            }
+        while (!closes("</dict>")) {
             bool empty = false;
             if (openTag(empty) != "key") throw NotPlain{};
             std::string key = text("key", empty).value_or("");
             skipSpace();
             map[std::move(key)] = value(depth + 1);
         }
+        return map;
     }
 
     ValueVector array(int depth) {
         ValueVector items;
-        for (;;) {
-            skipSpace();
-            if (startsWith("</array>")) {
-                _i += 8;
-                return items;
-            }
-            items.push_back(value(depth + 1));
-        }
+        while (!closes("</array>")) items.push_back(value(depth + 1));
+        return items;
     }
 
     std::string_view _s;
     size_t _i = 0;
 };
 
+template <typename Root>
+std::optional<Root> readRoot(std::string_view text) {
+    try {
+        return Reader(text).document<Root>();
+    } catch (const NotPlain&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-std::optional<ValueMap> readDict(std::string_view text) {
-    try {
-        return Reader(text).document<ValueMap>();
-    } catch (const NotPlain&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<ValueVector> readArray(std::string_view text) {
-    try {
-        return Reader(text).document<ValueVector>();
-    } catch (const NotPlain&) {
-        return std::nullopt;
-    }
-}
+std::optional<ValueMap> readDict(std::string_view text) { return readRoot<ValueMap>(text); }
+std::optional<ValueVector> readArray(std::string_view text) { return readRoot<ValueVector>(text); }
 
 } // namespace loom::PlainPlist
