@@ -207,6 +207,9 @@ int Launcher::runHeadless(const LaunchOptions& launch, RunSession& session) {
     int status = 1;
     {
         loom::HeadlessRunner runner;
+        // Nothing here looks at a frame that makes no picture: building its vertices (the
+        // particles' above all) would be most of the run's time, for nothing.
+        runner.setSkipsDrawsWithoutPicture(true);
         AppDelegate app(launch);
         if (app.applicationDidFinishLaunching()) {
             runner.setFrameHooks(session.hooks());

@@ -1,10 +1,11 @@
 #include "audio/SdlMixerAudio.h"
 
+#include "audio/MixerLibrary.h"
+
 #include "core/Log.h"
 #include "core/QuietStderr.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,8 @@ bool convertSamples(Uint8*& samples, Uint32& length, const SDL_AudioSpec& from, 
     return true;
 }
 
+const MixerLibrary& mix() { return MixerLibrary::get(); }
+
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 } // namespace
@@ -76,12 +79,16 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::create(std::string* error) {
     // The sound libraries print their own account of every device they try and miss (ALSA's
     // "cannot find card" and a dozen more); the caller's one line about the device says it all.
     QuietStderr quiet;
+    if (const MixerLibrary& library = MixerLibrary::get(); !library.loaded()) {
+        if (error) *error = library.error;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;
     }
     // OGG support is welcome but not needed: our own sounds are WAV.
-    Mix_Init(MIX_INIT_OGG);
+    mix().Init(MIX_INIT_OGG);
     return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
 }
 
@@ -90,7 +97,7 @@ SdlMixerAudio::SdlMixerAudio() : _effectsVolume(MIX_MAX_VOLUME), _musicVolume(MI
 SdlMixerAudio::~SdlMixerAudio() {
     closeDevice();
     freeChunks();
-    Mix_Quit();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -100,14 +107,14 @@ bool SdlMixerAudio::openDevice() {
     if (_deviceOpen) return true;
     if (!_deviceError.empty()) return false;  // it failed once; the engine has gone silent
     QuietStderr quiet;  // as at start: the failure is told in one line
-    if (Mix_OpenAudio(kFrequency, kFormat, kOutputChannels, 1024) != 0) {
+    if (mix().OpenAudio(kFrequency, kFormat, kOutputChannels, 1024) != 0) {
         _deviceError = std::string("cannot open the audio device (") + Mix_GetError() + ")";
         return false;
     }
     _deviceOpen = true;
     _silentFor = 0;
     OutputFormat format;
-    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    mix().QuerySpec(&format.frequency, &format.format, &format.channels);
     // Chunks are decoded for one output format; a device that came back in another one
     // needs them decoded again.
     if (_format && *_format != format) {
@@ -115,9 +122,9 @@ bool SdlMixerAudio::openDevice() {
         freeChunks();
     }
     _format = format;
-    int channels = Mix_AllocateChannels(kChannels);
+    int channels = mix().AllocateChannels(kChannels);
     _channelOwner.assign(static_cast<size_t>(channels > 0 ? channels : 0), 0);
-    Mix_Volume(-1, _effectsVolume);
+    mix().Volume(-1, _effectsVolume);
     std::map<std::string, std::unique_ptr<Waiting>> pending = std::move(_pending);
     _pending.clear();
     for (auto& [path, waiting] : pending) {
@@ -129,10 +136,10 @@ bool SdlMixerAudio::openDevice() {
 Mix_Chunk* SdlMixerAudio::chunkFrom(Waiting& waiting) {
     if (!waiting.samples) return nullptr;
     OutputFormat device;
-    Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
+    mix().QuerySpec(&device.frequency, &device.format, &device.channels);
     if (!convertSamples(waiting.samples, waiting.length, waiting.format, device.format, device.channels, device.frequency))
         return nullptr;
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(waiting.samples, waiting.length);
+    Mix_Chunk* chunk = mix().QuickLoad_RAW(waiting.samples, waiting.length);
     if (!chunk) return nullptr;
     // The chunk owns its samples from here: SDL_mixer frees them with it.
     chunk->allocated = 1;
@@ -143,18 +150,18 @@ Mix_Chunk* SdlMixerAudio::chunkFrom(Waiting& waiting) {
 
 void SdlMixerAudio::closeDevice() {
     if (!_deviceOpen) return;
-    Mix_HaltChannel(-1);
+    mix().HaltChannel(-1);
     // The track is decoded again when it is next played: a Mix_Music does not outlive the device.
     freeMusic();
-    Mix_CloseAudio();
+    mix().CloseAudio();
     _deviceOpen = false;
     std::fill(_channelOwner.begin(), _channelOwner.end(), 0);
 }
 
 bool SdlMixerAudio::isSilent() const {
     if (!_deviceOpen) return true;
-    if (Mix_Playing(-1) > 0) return false;
-    return !(_music && (Mix_PlayingMusic() || _musicPaused));
+    if (mix().Playing(-1) > 0) return false;
+    return !(_music && (mix().PlayingMusic() || _musicPaused));
 }
 
 void SdlMixerAudio::idle(float seconds) {
@@ -168,7 +175,7 @@ void SdlMixerAudio::idle(float seconds) {
 }
 
 void SdlMixerAudio::freeChunks() {
-    for (auto& [path, chunk] : _chunks) Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : _chunks) mix().FreeChunk(chunk);
     _chunks.clear();
 }
 
@@ -177,7 +184,7 @@ void SdlMixerAudio::freeChunks() {
 Mix_Chunk* SdlMixerAudio::chunkFor(const SoundFile& file) {
     if (auto it = _chunks.find(file.fullPath); it != _chunks.end()) return it->second;
     if (_undecodable.contains(file.fullPath) || !_deviceOpen) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.fullPath.c_str());
+    Mix_Chunk* chunk = mix().LoadWAV(file.fullPath.c_str());
     if (!chunk) {
         log("AudioEngine: cannot decode %s (%s)", file.name.c_str(), Mix_GetError());
         _undecodable.insert(file.fullPath);
@@ -201,10 +208,10 @@ AudioBackend::EffectId SdlMixerAudio::playEffect(const SoundFile& file, bool loo
     _silentFor = 0;
     Mix_Chunk* chunk = chunkFor(file);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix().PlayChannel(-1, chunk, loop ? -1 : 0);
     // Every channel busy: the sound is dropped, as a crowded cascade would drown it anyway.
     if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) return 0;
-    Mix_Volume(channel, _effectsVolume);
+    mix().Volume(channel, _effectsVolume);
     EffectId id = ++_lastId;
     _channelOwner[static_cast<size_t>(channel)] = id;
     return id;
@@ -215,7 +222,7 @@ void SdlMixerAudio::stopEffect(EffectId id) {
     for (size_t ch = 0; ch < _channelOwner.size(); ++ch) {
         if (_channelOwner[ch] != id) continue;
         // A channel that moved on to a newer effect has a newer owner, so this one is still ours.
-        Mix_HaltChannel(static_cast<int>(ch));
+        mix().HaltChannel(static_cast<int>(ch));
         _channelOwner[ch] = 0;
     }
 }
@@ -228,31 +235,31 @@ void SdlMixerAudio::unloadEffect(const SoundFile& file) {
     // Never free a chunk a channel is still reading from.
     for (size_t ch = 0; _deviceOpen && ch < _channelOwner.size(); ++ch) {
         int c = static_cast<int>(ch);
-        if (Mix_GetChunk(c) == it->second) {
-            Mix_HaltChannel(c);
+        if (mix().GetChunk(c) == it->second) {
+            mix().HaltChannel(c);
             _channelOwner[ch] = 0;
         }
     }
-    Mix_FreeChunk(it->second);
+    mix().FreeChunk(it->second);
     _chunks.erase(it);
 }
 
 void SdlMixerAudio::stopAllEffects() {
-    if (_deviceOpen) Mix_HaltChannel(-1);
+    if (_deviceOpen) mix().HaltChannel(-1);
     std::fill(_channelOwner.begin(), _channelOwner.end(), 0);
 }
 
 void SdlMixerAudio::setEffectsVolume(float volume) {
     _effectsVolume = mixerVolume(volume);
-    if (_deviceOpen) Mix_Volume(-1, _effectsVolume);
+    if (_deviceOpen) mix().Volume(-1, _effectsVolume);
 }
 
 // --- music ---
 
 void SdlMixerAudio::freeMusic() {
     if (_music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(_music);
+        mix().HaltMusic();
+        mix().FreeMusic(_music);
     }
     _music = nullptr;
     _musicPath.clear();
@@ -263,7 +270,7 @@ void SdlMixerAudio::preloadBackgroundMusic(const SoundFile& file) {
     // A closed device has nothing to decode for: the track is read when it is played.
     if (!_deviceOpen || (_music && _musicPath == file.fullPath)) return;
     freeMusic();
-    _music = Mix_LoadMUS(file.fullPath.c_str());
+    _music = mix().LoadMUS(file.fullPath.c_str());
     if (!_music) {
         log("AudioEngine: cannot decode %s (%s)", file.name.c_str(), Mix_GetError());
         return;
@@ -276,39 +283,39 @@ void SdlMixerAudio::playBackgroundMusic(const SoundFile& file, bool loop) {
     _silentFor = 0;
     preloadBackgroundMusic(file);
     if (!_music) return;
-    Mix_HaltMusic();
+    mix().HaltMusic();
     _musicPaused = false;
-    Mix_VolumeMusic(_musicVolume);
-    if (Mix_PlayMusic(_music, loop ? -1 : 1) != 0)
+    mix().VolumeMusic(_musicVolume);
+    if (mix().PlayMusic(_music, loop ? -1 : 1) != 0)
         log("AudioEngine: cannot play %s (%s)", file.name.c_str(), Mix_GetError());
 }
 
 void SdlMixerAudio::stopBackgroundMusic() {
     if (!_deviceOpen) return;
-    Mix_HaltMusic();
+    mix().HaltMusic();
     _musicPaused = false;
 }
 
 void SdlMixerAudio::pauseBackgroundMusic() {
-    if (!_deviceOpen || !Mix_PlayingMusic()) return;
-    Mix_PauseMusic();
+    if (!_deviceOpen || !mix().PlayingMusic()) return;
+    mix().PauseMusic();
     _musicPaused = true;
 }
 
 void SdlMixerAudio::resumeBackgroundMusic() {
-    if (!_deviceOpen || !Mix_PlayingMusic()) return;
-    Mix_ResumeMusic();
+    if (!_deviceOpen || !mix().PlayingMusic()) return;
+    mix().ResumeMusic();
     _musicPaused = false;
     _silentFor = 0;
 }
 
 bool SdlMixerAudio::isBackgroundMusicPlaying() const {
-    return _deviceOpen && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return _deviceOpen && mix().PlayingMusic() && !mix().PausedMusic();
 }
 
 void SdlMixerAudio::setBackgroundMusicVolume(float volume) {
     _musicVolume = mixerVolume(volume);
-    if (_deviceOpen) Mix_VolumeMusic(_musicVolume);
+    if (_deviceOpen) mix().VolumeMusic(_musicVolume);
 }
 
 } // namespace loom

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace loom {
@@ -80,13 +79,23 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (!_writablePath.empty() && _writablePath.back() != '/') _writablePath += '/';
 }
 
+namespace {
+
+// A plain stat: std::filesystem would first take the path apart into its components, which
+// for the thousand look-ups of a level start costs more than the look-ups themselves.
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return {};
-    std::error_code ec;
-    if (isAbsolutePath(filename)) return fs::is_regular_file(filename, ec) ? filename : std::string();
+    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
     for (const auto& entry : _searchPaths) {
         std::string candidate = resolveSearchPath(entry) + filename;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (isRegularFile(candidate)) return candidate;
     }
     return {};
 }
@@ -104,19 +113,51 @@ bool FileUtils::createDirectory(const std::string& dir) const {
     return fs::is_directory(dir, ec);
 }
 
+namespace {
+
+// Every byte of the file, read in one go into a buffer of its size (a stream read byte by
+// byte was most of the cost of the hundreds of small files a level start reads); what could
+// be read when reading fails part way, nothing when it cannot be opened.
+template <typename Bytes>
+Bytes contentsOf(const std::string& path) {
+    Bytes bytes;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat info {};
+    size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    size_t filled = 0;
+    for (;;) {
+        // One byte more than the size: a file that grew meanwhile is read on to its end.
+        if (bytes.size() < size + 1) bytes.resize(size + 1);
+        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<size_t>(got);
+        if (filled == bytes.size()) size = bytes.size() * 2;
+    }
+    close(fd);
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
     std::string path = fullPathForFilename(filename);
     if (path.empty()) {
         log("FileUtils: file not found: %s", filename.c_str());
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return contentsOf<std::vector<uint8_t>>(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    std::vector<uint8_t> data = getDataFromFile(filename);
-    return std::string(data.begin(), data.end());
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("FileUtils: file not found: %s", filename.c_str());
+        return {};
+    }
+    return contentsOf<std::string>(path);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/Director.h"
 #include "core/NodeAttachment.h"
 #include "core/NotificationCenter.h"
+#include "core/Renderer.h"
 
 #include <algorithm>
 #include <numbers>
@@ -347,7 +348,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     size_t i = 0;
     const size_t n = _children.size();
     for (; i < n && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, world);
-    draw(renderer, world);
+    if (!renderer.skipsDraws()) draw(renderer, world);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, world);
 }
 

@@ -1,8 +1,10 @@
 // XML property lists: <plist><dict>...</dict></plist> with dict, array, string,
-// integer, real, true and false elements.
+// integer, real, true and false elements. Plainly written lists are read by PlainPlist; the
+// XML parser reads the rest, and tells what is wrong with a broken one.
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/NumberCast.h"
+#include "core/PlainPlist.h"
 
 #include <cstdlib>
 #include <tinyxml2.h>
@@ -66,6 +68,7 @@ const tinyxml2::XMLElement* plistRoot(tinyxml2::XMLDocument& doc, const std::str
 } // namespace
 
 ValueMap FileUtils::valueMapFromPlistText(const std::string& text, const std::string& what, std::string* error) {
+    if (std::optional<ValueMap> plain = PlainPlist::readDict(text)) return std::move(*plain);
     tinyxml2::XMLDocument doc;
     std::string why;
     const auto* root = plistRoot(doc, text, what, why);
@@ -96,8 +99,10 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
         log("Plist: file not found: %s", filename.c_str());
         return {};
     }
+    const std::string text = getStringFromFile(path);
+    if (std::optional<ValueVector> plain = PlainPlist::readArray(text)) return std::move(*plain);
     tinyxml2::XMLDocument doc;
-    const auto* root = plistRoot(doc, getStringFromFile(path), filename);
+    const auto* root = plistRoot(doc, text, filename);
     if (!root) return {};
     if (std::string(root->Name()) != "array") {
         log("Plist: %s holds no array", filename.c_str());

@@ -75,6 +75,10 @@ public:
 
     // False for backends that draw nothing (headless without a picture).
     virtual bool drawsPixels() const = 0;
+    // True when every draw would be dropped unseen and uncounted: the scene walk then calls
+    // no node's draw() (building vertices for nothing is most of a headless frame). The walk
+    // itself still runs, since it orders children by z and clip nodes follow their stencils.
+    virtual bool skipsDraws() const { return false; }
 
     // A backend whose last picture is still there when the next frame begins (it draws into
     // memory that the window shows) can redraw part of it: a frame begun with

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace loom {
 
@@ -25,9 +29,7 @@ std::optional<ImageSize> checked(uint32_t width, uint32_t height) {
 }
 
 // The signature, then the IHDR chunk, which a PNG must start with: its width and height.
-std::optional<ImageSize> pngSize(std::ifstream& in) {
-    std::array<uint8_t, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+std::optional<ImageSize> pngSize(const std::array<uint8_t, 24>& head) {
     constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (size_t i = 0; i < kSignature.size(); ++i)
         if (head[i] != kSignature[i]) return std::nullopt;
@@ -96,11 +98,25 @@ bool pictureFileWhole(const std::string& fullPath) {
 }
 
 std::optional<ImageSize> readImageSize(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    const int first = in.peek();
-    if (first == 0x89) return pngSize(in);
-    if (first == 0xFF) return jpegSize(in);
+    // A PNG (nearly every picture) gives its size in its first 24 bytes: those are all that is
+    // read, without a stream (which would fill a buffer of kilobytes, for each of a level
+    // start's hundred and more pictures). A JPEG is walked segment by segment.
+    std::array<uint8_t, 24> head{};
+    const int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    size_t filled = 0;
+    while (filled < head.size()) {
+        const ssize_t got = read(fd, head.data() + filled, head.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    close(fd);
+    if (filled > 0 && head[0] == 0x89) return filled == head.size() ? pngSize(head) : std::nullopt;
+    if (filled > 0 && head[0] == 0xFF) {
+        std::ifstream in(fullPath, std::ios::binary);
+        return in ? jpegSize(in) : std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -33,6 +33,7 @@ public:
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
     void endTarget() override;
     bool drawsPixels() const override { return _inner.drawsPixels(); }
+    bool skipsDraws() const override { return _inner.skipsDraws(); }
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);

@@ -93,6 +93,25 @@ TEST_F(HeadlessRunnerTest, DrawsIntoTheNullRendererWhileItIsAlive) {
     EXPECT_EQ(Director::getInstance().getRenderer(), nullptr);
 }
 
+// A runner told to skip the draws of frames without a picture still updates every frame and
+// still makes its pictures whole; the frames after the last picture reach the null renderer
+// with no draw at all.
+TEST_F(HeadlessRunnerTest, SkippedDrawsLeaveUpdatesAndPicturesAsTheyWere) {
+    TempFolder folder;
+    const std::string path = folder.file("frame.png");
+    HeadlessRunner runner;
+    runner.setSkipsDrawsWithoutPicture(true);
+    showCountingScene();
+    RunResult r = runner.run(pictureAt(6, path, 2));
+    ASSERT_TRUE(r.screenshotSaved);
+    EXPECT_EQ(updates, 6);
+    EXPECT_EQ(runner.nullRenderer().drawCalls(), 0u);
+    auto png = PngFile::read(path);
+    ASSERT_TRUE(png) << IMG_GetError();
+    Color4B got = png->pixel(360, 640);
+    EXPECT_EQ((Color3B{got.r, got.g, got.b}), colourOfFrame(2));
+}
+
 TEST_F(HeadlessRunnerTest, WithoutAFrameCountRunsUntilTheDirectorEnds) {
     HeadlessRunner runner;
     showCountingScene(/*endAt=*/12);

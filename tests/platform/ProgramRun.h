@@ -32,10 +32,14 @@ inline std::string slurp(const std::filesystem::path& path) {
     return ss.str();
 }
 
-// Runs the program in `cwd`; its output goes to files beside the folder, not into it.
+// Runs the program in `cwd`, with `env` ("NAME=value") added to its environment; its output goes
+// to files beside the folder, not into it.
 inline ProgramRun runProgram(const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                             const std::filesystem::path& outputs) {
-    std::string command = "cd " + shellQuoted(cwd.string()) + " && " + shellQuoted(SUGARLOOM_PROGRAM);
+                             const std::filesystem::path& outputs, const std::vector<std::string>& env = {}) {
+    std::string command = "cd " + shellQuoted(cwd.string()) + " && ";
+    if (!env.empty()) command += "env";
+    for (const auto& e : env) command += " " + shellQuoted(e);
+    command += " " + shellQuoted(SUGARLOOM_PROGRAM);
     for (const auto& a : args) command += " " + shellQuoted(a);
     command += " >" + shellQuoted((outputs / "stdout").string()) + " 2>" + shellQuoted((outputs / "stderr").string());
     ProgramRun run;
@@ -55,7 +59,9 @@ protected:
     }
     std::filesystem::path work() const { return folder.path() / "work"; }
     std::filesystem::path outputs() const { return folder.path() / "outputs"; }
-    ProgramRun run(const std::vector<std::string>& args) { return runProgram(args, work(), outputs()); }
+    ProgramRun run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+        return runProgram(args, work(), outputs(), env);
+    }
 
     TempFolder folder;
 };

@@ -28,6 +28,7 @@ public:
     }
     void endTarget() override {}
     bool drawsPixels() const override { return false; }
+    bool skipsDraws() const override { return skips; }
     bool keepsPicture() const override { return keeps; }
     void beginPartialFrame(const Rect& damage, Color4B) override {
         ++framesBegun;
@@ -38,6 +39,7 @@ public:
     std::vector<Rect> clips;
     int framesBegun = 0, framesEnded = 0, targetsBegun = 0;
     bool keeps = false;         // answers keepsPicture()
+    bool skips = false;         // answers skipsDraws()
     std::vector<Rect> damages;  // of the frames begun in part
 };
 
