@@ -350,9 +350,18 @@ void SdlRenderer::endFrame() {
     if (_partial) {
         // Only the damaged rectangle goes to the window; the rest of it already shows the picture.
         SDL_RenderFlush(_renderer);
-        if (_partial->w > 0 && _partial->h > 0) SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
+        if (_copier) {
+            _copier->copy(*_partial, _outputH);
+        } else if (_partial->w > 0 && _partial->h > 0) {
+            SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
+        }
     } else {
-        SDL_RenderPresent(_renderer);
+        if (_copier) {
+            SDL_RenderFlush(_renderer);
+            _copier->copy(SDL_Rect{0, 0, _outputW, _outputH}, _outputH);
+        } else {
+            SDL_RenderPresent(_renderer);
+        }
         _shownW = _outputW;
         _shownH = _outputH;
     }
