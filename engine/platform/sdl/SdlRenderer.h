@@ -62,6 +62,12 @@ public:
     // and a frame in part presents just its rectangle.
     bool keepsPicture() const override { return ((_software && _window) || _copier) && _shownW > 0; }
     void beginPartialFrame(const Rect& damage, Color4B clear) override;
+    // The backdrop is a texture of the output's size in the picture's own format, drawn and
+    // put back pixel for pixel.
+    bool keepsBackdrop() const override { return keepsPicture(); }
+    bool beginBackdrop(Color4B clear) override;
+    void endBackdrop() override;
+    bool beginPartialFrameOnBackdrop(const Rect& damage) override;
     void prepareTexture(Texture* texture) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
@@ -102,9 +108,11 @@ private:
     std::optional<Rect> effectiveClip() const;
     // The damage grown out to where design units and output pixels meet on whole numbers.
     Rect snapToPixelGrid(const Rect& damage) const;
-    // In a frame drawn in part: the draw lies wholly outside the damage (nothing to send SDL).
-    bool outsideDamage(const Vertex* vertices, int vertexCount) const;
+    // In a frame drawn in part: the draw lies wholly outside what the frame redraws (nothing to send SDL).
+    bool outsideReach(const Vertex* vertices, int vertexCount) const;
     void refreshOutputSize();
+    // Clears the output for a whole picture: the bars black, the picture `clear`.
+    void clearWhole(Color4B clear);
 
     SDL_Renderer* _renderer;
     Size _designSize;
@@ -119,8 +127,12 @@ private:
     SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
     std::optional<GlxSubBuffer> _copier;  // shows OpenGL frames without swapping
     int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
-    std::optional<Rect> _damage;    // this frame redraws only this (design units)
+    std::optional<Rect> _damage;    // this frame redraws only this (design units), clipped to it
+    std::optional<Rect> _reach;     // this frame draws only the calls that reach into this
     std::optional<SDL_Rect> _partial;  // ... these pixels
+    SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
+    int _backdropW = 0, _backdropH = 0;
+    bool _drawingBackdrop = false;
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;
