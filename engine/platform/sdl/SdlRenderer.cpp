@@ -303,12 +303,24 @@ void SdlRenderer::beginFrame(Color4B clear) {
     refreshOutputSize();
     // A window's surface is made anew when the window changes size.
     if (_window) _surface = SDL_GetWindowSurface(_window);
+    forgetFrame();
+    clearWhole(clear);
+}
+
+void SdlRenderer::forgetFrame() {
     _geometryCalls = 0;
     _clips.clear();
     _damage.reset();
     _reach.reset();
     _partial.reset();
-    clearWhole(clear);
+}
+
+SDL_Rect SdlRenderer::pixelsInPicture(const Rect& rect) const {
+    const SDL_Rect picture = viewportPixels();
+    const SDL_Rect wanted = toPixels(rect);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    return inside;
 }
 
 void SdlRenderer::clearWhole(Color4B clear) {
@@ -336,14 +348,10 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
         beginFrame(clear);
         return;
     }
-    _geometryCalls = 0;
-    _clips.clear();
+    forgetFrame();
     _damage = snapToPixelGrid(damage);
     _reach = _damage;
-    const SDL_Rect picture = viewportPixels();
-    const SDL_Rect wanted = toPixels(damage);
-    SDL_Rect inside{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -373,11 +381,7 @@ bool SdlRenderer::beginBackdrop(Color4B clear) {
     }
     if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
     _drawingBackdrop = true;
-    _geometryCalls = 0;
-    _clips.clear();
-    _damage.reset();
-    _reach.reset();
-    _partial.reset();
+    forgetFrame();
     clearWhole(clear);
     return true;
 }
@@ -397,20 +401,15 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     if (!_backdrop || !keepsPicture() || _outputW != _shownW || _outputH != _shownH || _backdropW != _outputW ||
         _backdropH != _outputH || !_targets.empty())
         return false;
-    _geometryCalls = 0;
-    _clips.clear();
+    forgetFrame();
     // The calls are drawn whole, unclipped by the damage: what they draw outside it is not shown
-    // and is drawn again (put back, cleared or redrawn whole) before it is.
-    // Reaching a little past the damage: a call just outside it in design units may still round
-    // onto its edge pixels.
-    _damage.reset();
+    // and is drawn again (put back, cleared or redrawn whole) before it is. They are taken from a
+    // little past the damage: a call just outside it in design units may still round onto its
+    // edge pixels.
     constexpr float kPastEdge = 2.0f;
     _reach = Rect(damage.minX() - kPastEdge, damage.minY() - kPastEdge, damage.size.width + 2 * kPastEdge,
                   damage.size.height + 2 * kPastEdge);
-    const SDL_Rect picture = viewportPixels();
-    const SDL_Rect wanted = toPixels(damage);
-    SDL_Rect inside{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (inside.w > 0 && inside.h > 0) SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);

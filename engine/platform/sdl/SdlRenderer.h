@@ -113,6 +113,10 @@ private:
     void refreshOutputSize();
     // Clears the output for a whole picture: the bars black, the picture `clear`.
     void clearWhole(Color4B clear);
+    // Drops what the last frame drew in part and the clips it pushed.
+    void forgetFrame();
+    // The output pixels a design rectangle covers inside the picture (none in the bars).
+    SDL_Rect pixelsInPicture(const Rect& rect) const;
 
     SDL_Renderer* _renderer;
     Size _designSize;
