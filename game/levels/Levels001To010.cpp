@@ -57,7 +57,7 @@ constexpr MapDataLevel MapDataLevel2 = {
     .moveLimit = 37,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {55500, 73500, 96500},
+    .starScoreNum = {21000, 45000, 75000},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<2, firstLevelProblem(MapDataLevel2, 2)>::value);
@@ -84,7 +84,7 @@ constexpr MapDataLevel MapDataLevel3 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {35500, 57000, 69000},
+    .starScoreNum = {16500, 36000, 60000},
     .explosionTurns = 12,
 };
 static_assert(LevelFollowsRules<3, firstLevelProblem(MapDataLevel3, 3)>::value);
@@ -247,7 +247,7 @@ constexpr MapDataLevel MapDataLevel9 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {20000, 36500, 45000},
+    .starScoreNum = {10500, 23000, 38000},
 };
 static_assert(LevelFollowsRules<9, firstLevelProblem(MapDataLevel9, 9)>::value);
 

@@ -54,7 +54,7 @@ constexpr CellWords cellState12 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel12 = {
     .cellState = &cellState12,
-    .moveLimit = 15,
+    .moveLimit = 17,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
     .starScoreNum = {23000, 52500, 65000},
@@ -86,7 +86,7 @@ constexpr MapDataLevel MapDataLevel13 = {
     .moveLimit = 25,
     .gameMode = ModeScore,
     .numberOfColours = 5,
-    .starScoreNum = {24500, 44500, 66000},
+    .starScoreNum = {13500, 29000, 48000},
 };
 static_assert(LevelFollowsRules<13, firstLevelProblem(MapDataLevel13, 13)>::value);
 
@@ -162,7 +162,7 @@ constexpr CellWords cellState16 = boardFromText(R"(
 
 constexpr MapDataLevel MapDataLevel16 = {
     .cellState = &cellState16,
-    .moveLimit = 13,
+    .moveLimit = 15,
     .gameMode = ModeIngredients,
     .numberOfColours = 5,
     .starScoreNum = {22000, 51500, 59500},
@@ -220,7 +220,7 @@ constexpr MapDataLevel MapDataLevel18 = {
     .moveLimit = 20,
     .gameMode = ModeScore,
     .numberOfColours = 4,
-    .starScoreNum = {203000, 318000, 319000},
+    .starScoreNum = {10000, 40000, 210000},
 };
 static_assert(LevelFollowsRules<18, firstLevelProblem(MapDataLevel18, 18)>::value);
 

@@ -87,6 +87,89 @@ TEST_F(DrawQuadsTest, ATurnedQuadCoversItsDiamondAndStaysInsideTheClip) {
     EXPECT_EQ(canvas.pixel(41, 31), kBlack) << "beyond the clip";
 }
 
+// A turned picture that is transparent but for an opaque block at one corner and one faint
+// texel at the far corner: the faint texel shows exactly as its alpha times the colour's does
+// (nothing where that rounds to 0), however far it lies from the rest of the picture.
+struct FaintCase {
+    const char* name;
+    uint8_t faint;       // the far texel's alpha
+    uint8_t alpha;       // the quad colour's alpha
+    BlendMode blend;
+    uint8_t expected;    // the far texel's pixel on black, every channel
+};
+
+const FaintCase kFaintCases[] = {
+    {"FullColourShowsAlphaOne", 1, 255, BlendMode::Additive, 1},
+    {"HalfColourStillShowsAlphaOne", 1, 128, BlendMode::Additive, 1},
+    {"JustUnderHalfHidesAlphaOne", 1, 127, BlendMode::Additive, 0},
+    {"AlphaTwoShowsAtHundred", 2, 100, BlendMode::Additive, 1},
+    {"AlphaTwoHiddenAtSixty", 2, 60, BlendMode::Additive, 0},
+    {"BlendedLikeAdded", 1, 128, BlendMode::Alpha, 1},
+};
+
+class FaintTexels : public DrawQuadsTest, public ::testing::WithParamInterface<FaintCase> {};
+
+TEST_P(FaintTexels, ShowWhereverTheyLie) {
+    const FaintCase& c = GetParam();
+    constexpr int kTexels = 16;
+    Picture pixels(kTexels, kTexels);
+    pixels.fillRect(12, 1, 3, 3, {255, 255, 255, 255});  // the block, near the top right
+    pixels.set(1, 14, {255, 255, 255, c.faint});         // the faint texel, near the bottom left
+    RefPtr<Texture> picture(pixels.texture());
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    const Vec2 centre(32, 32);
+    const float side = 48, degrees = 30;
+    const std::vector<Vertex> quad = square(centre, side, degrees, {255, 255, 255, c.alpha});
+    canvas.renderer().beginFrame(kBlack);
+    canvas.renderer().drawQuads(picture.get(), quad.data(), 1, c.blend);
+    canvas.renderer().endFrame();
+    // Where the centre of texel (x, y) lands: the square maps u along corner 0 -> 1, and the
+    // picture's top row to the square's top (corner 2).
+    auto pixelOf = [&](float x, float y) {
+        const float s = (x + 0.5f) / kTexels, t = 1 - (y + 0.5f) / kTexels;
+        const Vec2 p(quad[0].pos.x + s * (quad[1].pos.x - quad[0].pos.x) + t * (quad[2].pos.x - quad[0].pos.x),
+                     quad[0].pos.y + s * (quad[1].pos.y - quad[0].pos.y) + t * (quad[2].pos.y - quad[0].pos.y));
+        return canvas.pixel(static_cast<int>(p.x), static_cast<int>(64 - p.y));
+    };
+    const Color4B faint = pixelOf(1, 14);
+    EXPECT_EQ(faint, Color4B(c.expected, c.expected, c.expected, 255))
+        << int(faint.r) << "," << int(faint.g) << "," << int(faint.b);
+    EXPECT_GT(pixelOf(13, 2).r, 0) << "the block shows";
+    EXPECT_EQ(pixelOf(7, 8), kBlack) << "the transparent middle leaves the pixel alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaintTexels, ::testing::ValuesIn(kFaintCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DrawQuadsTest, APictureChangedBetweenFramesIsDrawnAsItIsNow) {
+    // What is known of a picture's transparent parts is kept with it: a change of its pixels
+    // must renew that, or the new parts would be cut away.
+    Picture left(8, 8), right(8, 8);
+    left.fillRect(0, 0, 4, 8, {255, 255, 255, 255});
+    right.fillRect(4, 0, 4, 8, {255, 255, 255, 255});
+    RefPtr<Texture> picture(left.texture());
+    SoftwareCanvas canvas(64, 64, Size(64, 64));
+    ASSERT_TRUE(canvas.isValid());
+    const std::vector<Vertex> quad = square(Vec2(32, 32), 40, 20, {255, 255, 255, 255});
+    auto drawn = [&]() {
+        canvas.renderer().beginFrame(kBlack);
+        canvas.renderer().drawQuads(picture.get(), quad.data(), 1, BlendMode::Additive);
+        canvas.renderer().endFrame();
+    };
+    // Points on the square's middle row, a quarter of its side either way from the centre.
+    const float c = std::cos(20 * 3.14159265f / 180), s = std::sin(20 * 3.14159265f / 180);
+    const int leftX = static_cast<int>(32 - 10 * c), leftY = static_cast<int>(64 - (32 + 10 * s));
+    const int rightX = static_cast<int>(32 + 10 * c), rightY = static_cast<int>(64 - (32 - 10 * s));
+    drawn();
+    ASSERT_EQ(canvas.pixel(leftX, leftY), Color4B(255, 255, 255, 255));
+    ASSERT_EQ(canvas.pixel(rightX, rightY), kBlack);
+    picture->updatePixels(right.px);
+    drawn();
+    EXPECT_EQ(canvas.pixel(leftX, leftY), kBlack);
+    EXPECT_EQ(canvas.pixel(rightX, rightY), Color4B(255, 255, 255, 255));
+}
+
 TEST_F(DrawQuadsTest, StraightIntoTheSurfaceLooksLikeTheTrianglesSdlDraws) {
     // The same quads straight in (the canvas) and through SDL's triangles (its surface unknown).
     SoftwareCanvas canvas(64, 64, Size(64, 64));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -33,6 +34,37 @@ private:
     SdlRenderer* _owner;
     Texture* _texture;
     SDL_Texture* _sdl;
+};
+
+// What drawing quads straight into the surface knows of a small picture (particle pictures
+// are): white pictures blend faster, and the pixels of their transparent parts are passed
+// over. Kept with the texture in a slot of its own (the facts are the pixels', whichever
+// renderer draws them) and found again when the pixels change.
+class QuadPictureFacts final : public BackendTexture {
+public:
+    QuadPictureFacts() : BackendTexture(&kOwner) {}
+
+    // The facts of the texture whose pixels `picture` holds; null for a picture too big to
+    // look at on every change.
+    static const QuadPictureFacts* of(Texture& texture, const SurfaceQuads::Picture& picture) {
+        constexpr int kLookedAtTexels = 64 * 64;
+        if (picture.width * picture.height > kLookedAtTexels) return nullptr;
+        auto* facts = static_cast<QuadPictureFacts*>(texture.backendFor(&kOwner));
+        if (facts && facts->version == texture.getPixelsVersion()) return facts;
+        auto made = std::make_unique<QuadPictureFacts>();
+        made->version = texture.getPixelsVersion();
+        made->white = SurfaceQuads::isWhite(picture.rgba, picture.width, picture.height);
+        if (made->white) made->reach = SurfaceQuads::lookAt(picture.rgba, picture.width, picture.height);
+        facts = made.get();
+        texture.setBackend(std::move(made));
+        return facts;
+    }
+
+    bool white = false;
+    SurfaceQuads::Reach reach;
+
+private:
+    static constexpr char kOwner = 0;  // its address marks the slot
 };
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
@@ -513,10 +545,10 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
         if (!SDL_IntersectRect(&clip, &r, &clip)) return;
     }
     SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
-    // Looked at each time (particle pictures are small): white pictures blend faster.
-    constexpr int kLookedAtTexels = 64 * 64;
-    if (picture.width * picture.height <= kLookedAtTexels)
-        picture.white = SurfaceQuads::isWhite(picture.rgba, picture.width, picture.height);
+    if (const QuadPictureFacts* facts = QuadPictureFacts::of(*texture, picture)) {
+        picture.white = facts->white;
+        if (facts->white) picture.reach = &facts->reach;
+    }
     const Vec2 s = scale();
     const Vec2 o = offset();
     auto toPixel = [&](Vec2 p) { return Vec2(o.x + p.x * s.x, o.y + (_designSize.height - p.y) * s.y); };

@@ -1,7 +1,9 @@
 #include "platform/sdl/SurfaceQuads.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -171,61 +173,87 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 #endif
 
 #if defined(__x86_64__)
-// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
-#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half16), by255)
+// What the eight-pixel loop keeps the same over a quad: the picture, the colour and the constants.
+struct WhiteAvx2 {
+    __m256i lane, width, maxU, maxV, zero, full, half16, by255, alphaScale, src;
+    const int* texels;
+};
 
-// Eight pixels at a time where the processor has AVX2 (checked at run time): the texels'
-// alphas gathered in one instruction and clamped to the picture in the lanes, the blending as
-// in the four-pixel loop. Draws the whole run.
+__attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::Picture& picture, uint32_t source,
+                                                           uint32_t sourceAlpha) {
+    WhiteAvx2 c;
+    c.lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    c.width = _mm256_set1_epi32(picture.width);
+    c.maxU = _mm256_set1_epi32(picture.width - 1);
+    c.maxV = _mm256_set1_epi32(picture.height - 1);
+    c.zero = _mm256_setzero_si256();
+    c.full = _mm256_set1_epi16(255);
+    c.half16 = _mm256_set1_epi16(128);
+    c.by255 = _mm256_set1_epi16(static_cast<short>(257));
+    c.alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
+    c.src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), c.zero);
+    c.texels = reinterpret_cast<const int*>(picture.rgba);
+    return c;
+}
+
+// (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
+#define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), c.half16), c.by255)
+
+// Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
+// `live` left as they are: the texels' alphas gathered in one instruction and clamped to the
+// picture in the lanes, blended in 16-bit lanes as in the four-pixel loop.
 template <BlendMode Mode>
-__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
-                                                      uint32_t source, uint32_t sourceAlpha) {
+__attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32_t* out, __m256i u, __m256i v,
+                                                                        __m256i live, const WhiteAvx2& c) {
+    // Clamped to the picture: the ends of a run may fall a rounding step outside it.
+    const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), c.zero), c.maxU);
+    const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), c.zero), c.maxV);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, c.width), tu);
+    const __m256i gathered = _mm256_mask_i32gather_epi32(c.zero, c.texels, at, live, 4);
+    const __m256i a = _mm256_srli_epi32(gathered, 24);
+    if (_mm256_testz_si256(a, a)) return;
+    // sa = a * alpha / 255; a * alpha + 128 stays below 65536, so 16-bit lanes hold it (the
+    // upper half of each 32-bit lane stays 0).
+    const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale));
+    const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+    const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+    auto* pixels = reinterpret_cast<__m256i*>(out);
+    const __m256i d = _mm256_loadu_si256(pixels);
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i dLo = _mm256_unpacklo_epi8(d, c.zero), dHi = _mm256_unpackhi_epi8(d, c.zero);
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(c.full, saLo))));
+        const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(c.full, saHi))));
+        _mm256_storeu_si256(pixels, _mm256_packus_epi16(rLo, rHi));
+    } else {
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi));
+        _mm256_storeu_si256(pixels, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+    }
+}
+
+// A run eight pixels at a time where the processor has AVX2 (checked at run time); returns how
+// many pixels it drew: all, unless the row ends too close after the run for the last eight.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendRunAvx2(const Run& run, const WhiteAvx2& c) {
     const int count = run.count;
     const int reach = count + std::min(run.slack, 7);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.du)));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(run.dv)));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(run.v), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.dv)));
     const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
-    const __m256i width = _mm256_set1_epi32(picture.width);
-    const __m256i maxU = _mm256_set1_epi32(picture.width - 1), maxV = _mm256_set1_epi32(picture.height - 1);
-    const auto* texels = reinterpret_cast<const int*>(picture.rgba);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i half16 = _mm256_set1_epi16(128);
-    const __m256i by255 = _mm256_set1_epi16(static_cast<short>(257));
-    const __m256i alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
-    const __m256i half32 = _mm256_set1_epi32(128), by255x32 = _mm256_set1_epi32(257);
-    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), zero);
     int k = 0;
     for (; k + 8 <= reach; k += 8) {
         // Lanes past the run's end read nothing and have alpha 0: their pixels stay as they were.
-        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
-        // Clamped to the picture: the ends of a run may fall a rounding step outside it.
-        const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), maxU);
-        const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), maxV);
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
-        const __m256i gathered = _mm256_mask_i32gather_epi32(zero, texels, at, live, 4);
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), c.lane);
+        blendEightAvx2<Mode>(run.out + k, u, v, live, c);
         u = _mm256_add_epi32(u, stepU);
         v = _mm256_add_epi32(v, stepV);
-        const __m256i a = _mm256_srli_epi32(gathered, 24);
-        if (_mm256_testz_si256(a, a)) continue;
-        // sa = a * alpha / 255 in 32-bit lanes, then each pixel's over its four channels.
-        const __m256i sa = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, alphaScale), half32), by255x32), 16);
-        const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
-        const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
-        auto* out = reinterpret_cast<__m256i*>(run.out + k);
-        const __m256i d = _mm256_loadu_si256(out);
-        if constexpr (Mode == BlendMode::Alpha) {
-            const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
-            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, saLo))));
-            const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, saHi))));
-            _mm256_storeu_si256(out, _mm256_packus_epi16(rLo, rHi));
-        } else {
-            const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(src, saHi));
-            _mm256_storeu_si256(out, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
-        }
     }
     return std::min(k, count);
+}
+
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendWhiteRunAvx2(const Run& run, const SurfaceQuads::Picture& picture,
+                                                      uint32_t source, uint32_t sourceAlpha) {
+    return blendRunAvx2<Mode>(run, whiteAvx2(picture, source, sourceAlpha));
 }
 
 #undef LOOM_DIVIDE_255_AVX2
@@ -276,6 +304,120 @@ void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_
     }
 }
 
+#if defined(__x86_64__)
+// A turned quad of a white picture, as the plain row loop of SurfaceQuads::draw sees it.
+struct TurnedQuad {
+    uint8_t* rows;
+    int pitch, surfaceWidth;
+    int x0, x1, y0, y1;  // the pixels it may cover
+    float c0x, c0y;
+    float dsdx, dsdy, dtdx, dtdy;  // neither x step 0
+    float inverseDsdx, inverseDtdx;
+    float u0, v0, dus, dvs, dut, dvt;
+    float dudx, dvdx;
+    int32_t du, dv;
+};
+
+// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
+// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
+// the int; past the row either way a bound leaves the run as it would be): the smaller
+// crossing rounded up into `from`, the larger into `to`.
+#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+// Lanes times, and plus, one number (helpers: a lambda would not be compiled for AVX2).
+LOOM_AVX2_INLINE __m256 times(__m256 a, float b) { return _mm256_mul_ps(a, _mm256_set1_ps(b)); }
+LOOM_AVX2_INLINE __m256 plus(float a, __m256 b) { return _mm256_add_ps(_mm256_set1_ps(a), b); }
+
+LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse,
+                                                                   __m256 bound, __m256i& from, __m256i& to) {
+    const __m256 lowest = _mm256_sub_ps(_mm256_setzero_ps(), bound);
+    const __m256 k0 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(low), at), inverse), lowest), bound);
+    const __m256 k1 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(high), at), inverse), lowest), bound);
+    from = _mm256_max_epi32(from, _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_min_ps(k0, k1))));
+    to = _mm256_min_epi32(to, _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_max_ps(k0, k1))));
+}
+
+// Draws a turned quad with the eight-pixel loop, its constants made once and the runs of eight
+// rows at a time found in the lanes. Every number is worked out as in the plain row loop (one
+// lane a row), so both cover and sample the same pixels.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, const SurfaceQuads::Picture& picture,
+                                                         uint32_t source, uint32_t sourceAlpha) {
+    constexpr float kFixed = 65536.0f;
+    // Where the texels lie that this colour's alpha leaves visible (alpha * a / 255 rounds to 0
+    // below a = 128 / alpha): pixels outside their octagon would be left as they are.
+    const SurfaceQuads::Octagon* reach = nullptr;
+    if (picture.reach) {
+        const uint32_t faintest = (128 + sourceAlpha - 1) / sourceAlpha;
+        reach = &(*picture.reach)[static_cast<size_t>(31 - __builtin_clz(faintest))];
+        if (reach->empty) return;
+    }
+    // How u, v, u + v and u - v change a pixel to the right (a step of 0 narrows nothing).
+    const float steps[4] = {q.dudx, q.dvdx, q.dudx + q.dvdx, q.dudx - q.dvdx};
+    float inverses[4];
+    for (int i = 0; i < 4; ++i) inverses[i] = steps[i] != 0 ? 1 / steps[i] : 1e30f;
+
+    const WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
+    const int width = q.x1 - q.x0;
+    const float px = static_cast<float>(q.x0) + 0.5f - q.c0x;
+    const float sx = px * q.dsdx, tx = px * q.dtdx;
+    const __m256 bound = _mm256_set1_ps(static_cast<float>(width + 1));
+    for (int top = q.y0; top < q.y1; top += 8) {
+        // s and t at the centre of pixel (x0, y) for the rows y of these lanes.
+        const __m256i rowsHere = _mm256_add_epi32(_mm256_set1_epi32(top), c.lane);
+        const __m256 py = _mm256_sub_ps(_mm256_add_ps(_mm256_cvtepi32_ps(rowsHere), _mm256_set1_ps(0.5f)), _mm256_set1_ps(q.c0y));
+        const __m256 s = plus(sx, times(py, q.dsdy)), t = plus(tx, times(py, q.dtdy));
+        // The run of each row inside the unit square: 0 <= s + k * dsdx < 1 and the same for t.
+        __m256i from = _mm256_setzero_si256(), to = _mm256_set1_epi32(width);
+        crossings(s, 0, 1, q.inverseDsdx, bound, from, to);
+        crossings(t, 0, 1, q.inverseDtdx, bound, from, to);
+        // The texel coordinates are worked out where the run enters the square and stepped from
+        // there, as the plain loop steps them, also where the octagon starts the run later.
+        const __m256i entry = from;
+        if (reach) {
+            // And inside the octagon, from the texel coordinates at pixel (x0, y).
+            const __m256 u = _mm256_add_ps(plus(q.u0, times(s, q.dus)), times(t, q.dut));
+            const __m256 v = _mm256_add_ps(plus(q.v0, times(s, q.dvs)), times(t, q.dvt));
+            crossings(u, reach->low[0], reach->high[0], inverses[0], bound, from, to);
+            crossings(v, reach->low[1], reach->high[1], inverses[1], bound, from, to);
+            crossings(_mm256_add_ps(u, v), reach->low[2], reach->high[2], inverses[2], bound, from, to);
+            crossings(_mm256_sub_ps(u, v), reach->low[3], reach->high[3], inverses[3], bound, from, to);
+        }
+        const __m256 firstF = _mm256_cvtepi32_ps(entry);
+        const __m256 sf = _mm256_add_ps(s, times(firstF, q.dsdx)), tf = _mm256_add_ps(t, times(firstF, q.dtdx));
+        const __m256 uf = _mm256_add_ps(plus(q.u0, times(sf, q.dus)), times(tf, q.dut));
+        const __m256 vf = _mm256_add_ps(plus(q.v0, times(sf, q.dvs)), times(tf, q.dvt));
+        alignas(32) int entries[8], firsts[8], lasts[8], us[8], vs[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(entries), entry);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(firsts), from);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lasts), to);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us), _mm256_cvttps_epi32(times(uf, kFixed)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs), _mm256_cvttps_epi32(times(vf, kFixed)));
+        const int rowCount = std::min(8, q.y1 - top);
+        for (int i = 0; i < rowCount; ++i) {
+            const int first = firsts[i], last = lasts[i];
+            if (first >= last) continue;
+            Run run;
+            run.out = reinterpret_cast<uint32_t*>(q.rows + static_cast<size_t>(top + i) * static_cast<size_t>(q.pitch)) + q.x0 + first;
+            run.count = last - first;
+            run.du = q.du;
+            run.dv = q.dv;
+            run.u = us[i] + (first - entries[i]) * run.du;
+            run.v = vs[i] + (first - entries[i]) * run.dv;
+            run.slack = q.surfaceWidth - (q.x0 + last);
+            const int done = blendRunAvx2<Mode>(run, c);
+            if (done == run.count) continue;
+            // The end of a run close to the surface's right edge: the narrower loops.
+            run.out += done;
+            run.count -= done;
+            run.u += done * run.du;
+            run.v += done * run.dv;
+            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+        }
+    }
+}
+#undef LOOM_AVX2_INLINE
+#endif
+
 } // namespace
 
 bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
@@ -283,6 +425,50 @@ bool SurfaceQuads::canDrawInto(const SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
     auto byteMask = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u || m == 0xff000000u; };
     return byteMask(f->Rmask) && byteMask(f->Gmask) && byteMask(f->Bmask) && (f->Amask == 0 || byteMask(f->Amask));
+}
+
+SurfaceQuads::Reach SurfaceQuads::lookAt(const uint8_t* rgba, int width, int height) {
+    // First each texel in the level of its own alpha's highest bit, then each level takes in
+    // those above it. In whole texels: a side's low and high, kept empty while low > high.
+    struct Bounds {
+        int low[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, high[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    };
+    std::array<Bounds, std::tuple_size_v<Reach>> levels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, rgba += 4) {
+            const unsigned a = rgba[3];
+            if (a == 0) continue;
+            Bounds& b = levels[static_cast<size_t>(31 - __builtin_clz(a))];
+            const int at[4] = {x, y, x + y, x - y};
+            for (int i = 0; i < 4; ++i) {
+                b.low[i] = std::min(b.low[i], at[i]);
+                b.high[i] = std::max(b.high[i], at[i]);
+            }
+        }
+    }
+    Reach reach;
+    for (size_t level = levels.size(); level-- > 0;) {
+        if (level + 1 < levels.size()) {
+            for (int i = 0; i < 4; ++i) {
+                levels[level].low[i] = std::min(levels[level].low[i], levels[level + 1].low[i]);
+                levels[level].high[i] = std::max(levels[level].high[i], levels[level + 1].high[i]);
+            }
+        }
+        const Bounds& b = levels[level];
+        Octagon& o = reach[level];
+        o.empty = b.low[0] > b.high[0];
+        if (o.empty) continue;
+        // Texel (x, y) covers u from x to x + 1 and v from y to y + 1, so u + v from x + y to
+        // x + y + 2 and u - v from x - y - 1 to x - y + 1. A pixel's texel is found in fixed
+        // point a little off its exact place: half a texel of margin (one across the diagonals)
+        // keeps every texel that shows inside.
+        const float below[4] = {0.5f, 0.5f, 1.0f, 2.0f}, above[4] = {1.5f, 1.5f, 3.0f, 2.0f};
+        for (int i = 0; i < 4; ++i) {
+            o.low[i] = static_cast<float>(b.low[i]) - below[i];
+            o.high[i] = static_cast<float>(b.high[i]) + above[i];
+        }
+    }
+    return reach;
 }
 
 bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
@@ -377,6 +563,19 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
         return;
     }
 
+#if defined(__x86_64__)
+    if (whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
+        const TurnedQuad quad{rows, surface->pitch, surface->w, x0, x1, y0, y1, c0.x, c0.y, dsdx, dsdy, dtdx, dtdy,
+                              inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt, dudx, dvdx,
+                              static_cast<int32_t>(dudx * kFixed), static_cast<int32_t>(dvdx * kFixed)};
+        if (blend == BlendMode::Alpha) {
+            drawTurnedWhiteAvx2<BlendMode::Alpha>(quad, picture, source, color.a);
+        } else {
+            drawTurnedWhiteAvx2<BlendMode::Additive>(quad, picture, source, color.a);
+        }
+        return;
+    }
+#endif
     for (int y = y0; y < y1; ++y) {
         // s and t at the centre of pixel (x0, y).
         const float px = static_cast<float>(x0) + 0.5f - c0.x, py = static_cast<float>(y) + 0.5f - c0.y;

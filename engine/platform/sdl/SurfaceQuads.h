@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,14 +20,28 @@ namespace loom {
 
 class SurfaceQuads {
 public:
+    // Where some of a picture's texels lie, in texel units: between low and high in u, v,
+    // u + v and u - v (an octagon around them, each texel's square whole, with a margin for
+    // rounding).
+    struct Octagon {
+        float low[4], high[4];
+        bool empty = true;
+    };
+    // For each level L of reach, the octagon of the texels whose alpha is at least 2^L: a
+    // colour's alpha that makes every texel below 2^L vanish leaves only pixels inside it.
+    using Reach = std::array<Octagon, 8>;
+
     struct Picture {
         const uint8_t* rgba;  // rows top first, 4 bytes a texel
         int width, height;
         bool white = false;   // every texel that shows is white (isWhite)
+        const Reach* reach = nullptr;  // where its texels are, if looked at (lookAt)
     };
 
     // True when every texel of the picture with some alpha is pure white.
     static bool isWhite(const uint8_t* rgba, int width, int height);
+    // Where the texels of each level of alpha lie (what Picture::reach points to).
+    static Reach lookAt(const uint8_t* rgba, int width, int height);
 
     // True for the surfaces it can draw into: 32 bits a pixel, 8 bits a channel.
     static bool canDrawInto(const SDL_Surface* surface);
