@@ -284,7 +284,8 @@ bool RedrawFilter::drawOnBackdrop(const Damage& damage) {
     const bool fits = backdropFits();
     const bool steady = _steadyFrames >= kSteadyFramesForBackdrop;
     if (steady && (!fits || _backdrop.ops.size() < damage.firstChanged)) {
-        if (!drawBackdrop(damage.firstChanged)) return false;
+        // Refused (quads among the calls), a shallower backdrop that still fits does.
+        if (!drawBackdrop(damage.firstChanged) && !fits) return false;
     } else if (!fits) {
         return false;
     }
@@ -315,7 +316,6 @@ bool RedrawFilter::backdropFits() const {
 }
 
 bool RedrawFilter::drawBackdrop(size_t calls) {
-    _backdropValid = false;
     bool anyDraw = false;
     for (size_t i = 0; i < calls; ++i) {
         const OpKind kind = _current.ops[i].kind;
@@ -323,7 +323,9 @@ bool RedrawFilter::drawBackdrop(size_t calls) {
         if (kind == OpKind::Quads) return false;
         anyDraw = anyDraw || kind == OpKind::Draw;
     }
+    // Refused, the backdrop the renderer has stays as it was.
     if (!anyDraw || !_inner.beginBackdrop(_current.clear)) return false;
+    _backdropValid = false;
     play(_current, 0, calls);
     // Clips left open are closed here and opened again over the backdrop.
     int open = 0;
