@@ -89,6 +89,25 @@ public:
         (void)damage;
         beginFrame(clear);
     }
+    // A backend that keeps its picture may also keep a backdrop: the picture of a frame's
+    // first calls alone, drawn once whole and put back under the damage of later frames whose
+    // changes all come after those calls, so that only the calls after them are drawn again
+    // (the board behind two wiggling candies is not). The calls between beginBackdrop (false:
+    // nothing begun) and endBackdrop draw the backdrop, as a whole frame on `clear` would.
+    virtual bool keepsBackdrop() const { return false; }
+    virtual bool beginBackdrop(Color4B clear) {
+        (void)clear;
+        return false;
+    }
+    virtual void endBackdrop() {}
+    // As beginPartialFrame, with `damage` put back from the backdrop instead of cleared, and the
+    // calls that reach into it drawn whole (a picture cut at the damage's edge may sample other
+    // texels than a whole one); false, nothing begun, when the backdrop no longer fits the
+    // picture (the window was resized).
+    virtual bool beginPartialFrameOnBackdrop(const Rect& damage) {
+        (void)damage;
+        return false;
+    }
     // Gets a texture ready to draw now (decoded and handed to the backend), so that its first
     // draw costs no more than any other: the loading screen's preload. Nothing for backends
     // that draw nothing.

@@ -65,12 +65,13 @@ void RedrawFilter::Record::clearAll() {
     indices.clear();
 }
 
-std::optional<Rect> RedrawFilter::damageBetween(const Record& shown, const Record& current) {
+std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& shown, const Record& current) {
     if (!(shown.clear == current.clear) || shown.ops.size() != current.ops.size() ||
         shown.vertices.size() != current.vertices.size() || shown.indices.size() != current.indices.size())
         return std::nullopt;
     float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     bool any = false;
+    size_t first = 0;
     for (size_t i = 0; i < current.ops.size(); ++i) {
         const Op& was = shown.ops[i];
         const Op& now = current.ops[i];
@@ -88,12 +89,14 @@ std::optional<Rect> RedrawFilter::damageBetween(const Record& shown, const Recor
             x0 = x1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.x : 0;
             y0 = y1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.y : 0;
             any = true;
+            first = i;
         }
         growOver(shown.vertices, was.firstVertex, was.vertexCount, x0, y0, x1, y1);
         growOver(current.vertices, now.firstVertex, now.vertexCount, x0, y0, x1, y1);
     }
     if (!any) return std::nullopt;
-    return Rect(x0 - kDamageMargin, y0 - kDamageMargin, x1 - x0 + 2 * kDamageMargin, y1 - y0 + 2 * kDamageMargin);
+    return Damage{Rect(x0 - kDamageMargin, y0 - kDamageMargin, x1 - x0 + 2 * kDamageMargin, y1 - y0 + 2 * kDamageMargin),
+                  first};
 }
 
 bool RedrawFilter::Op::sameAs(const Op& o) const {
@@ -148,9 +151,9 @@ void RedrawFilter::endFrame() {
         _held.clear();
         return;
     }
-    std::optional<Rect> damage;
+    std::optional<Damage> damage;
     if (!_redraw && _shownValid && _inner.keepsPicture()) damage = damageBetween(_shown, _current);
-    replay(_current, damage);
+    if (!damage || !drawOnBackdrop(*damage)) replay(_current, damage ? std::optional<Rect>(damage->area) : std::nullopt);
     _inner.endFrame();
     ++_drawn;
     if (damage) ++_drawnInPart;
@@ -244,7 +247,12 @@ void RedrawFilter::replay(const Record& record, const std::optional<Rect>& damag
         _inner.beginPartialFrame(*damage, record.clear);
     else
         _inner.beginFrame(record.clear);
-    for (const Op& op : record.ops) {
+    play(record, 0, record.ops.size());
+}
+
+void RedrawFilter::play(const Record& record, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const Op& op = record.ops[i];
         switch (op.kind) {
         case OpKind::Push: _inner.pushClipRect(op.clip); break;
         case OpKind::Pop: _inner.popClipRect(); break;
@@ -257,6 +265,89 @@ void RedrawFilter::replay(const Record& record, const std::optional<Rect>& damag
             break;
         }
     }
+}
+
+} // namespace loom
+
+namespace loom {
+
+bool RedrawFilter::drawOnBackdrop(const Damage& damage) {
+    if (!_inner.keepsBackdrop()) return false;
+    if (damage.firstChanged == _steadyFrom) {
+        ++_steadyFrames;
+    } else {
+        _steadyFrom = damage.firstChanged;
+        _steadyFrames = 1;
+    }
+    // A backdrop costs a whole frame of its calls: drawn only for changes that keep after the
+    // same calls a while, and drawn again when they keep after more calls than it holds.
+    const bool fits = backdropFits();
+    const bool steady = _steadyFrames >= kSteadyFramesForBackdrop;
+    if (steady && (!fits || _backdrop.ops.size() < damage.firstChanged)) {
+        // Refused (quads among the calls), a shallower backdrop that still fits does.
+        if (!drawBackdrop(damage.firstChanged) && !fits) return false;
+    } else if (!fits) {
+        return false;
+    }
+    const size_t from = _backdrop.ops.size();
+    if (!_inner.beginPartialFrameOnBackdrop(damage.area)) {
+        _backdropValid = false;
+        return false;
+    }
+    // The clips still open after the backdrop's calls hold for the calls after them.
+    for (const Op& op : _backdrop.ops) {
+        if (op.kind == OpKind::Push) _inner.pushClipRect(op.clip);
+        if (op.kind == OpKind::Pop) _inner.popClipRect();
+    }
+    play(_current, from, _current.ops.size());
+    ++_drawnOnBackdrop;
+    return true;
+}
+
+bool RedrawFilter::backdropFits() const {
+    const Record& b = _backdrop;
+    if (!_backdropValid || !(b.clear == _current.clear) || b.ops.size() > _current.ops.size() ||
+        b.vertices.size() > _current.vertices.size() || b.indices.size() > _current.indices.size())
+        return false;
+    for (size_t i = 0; i < b.ops.size(); ++i)
+        if (!b.ops[i].sameAs(_current.ops[i])) return false;
+    return sameRange(b.vertices, _current.vertices, 0, static_cast<int>(b.vertices.size())) &&
+           sameRange(b.indices, _current.indices, 0, static_cast<int>(b.indices.size()));
+}
+
+bool RedrawFilter::drawBackdrop(size_t calls) {
+    bool anyDraw = false;
+    for (size_t i = 0; i < calls; ++i) {
+        const OpKind kind = _current.ops[i].kind;
+        // Quads may be drawn past the renderer's own calls (straight into the window's memory).
+        if (kind == OpKind::Quads) return false;
+        anyDraw = anyDraw || kind == OpKind::Draw;
+    }
+    // Refused, the backdrop the renderer has stays as it was.
+    if (!anyDraw || !_inner.beginBackdrop(_current.clear)) return false;
+    _backdropValid = false;
+    play(_current, 0, calls);
+    // Clips left open are closed here and opened again over the backdrop.
+    int open = 0;
+    for (size_t i = 0; i < calls; ++i) open += _current.ops[i].kind == OpKind::Push ? 1 : _current.ops[i].kind == OpKind::Pop ? -1 : 0;
+    for (; open > 0; --open) _inner.popClipRect();
+    _inner.endBackdrop();
+    _backdrop.clearAll();
+    _backdrop.clear = _current.clear;
+    _backdrop.ops.assign(_current.ops.begin(), _current.ops.begin() + static_cast<std::ptrdiff_t>(calls));
+    size_t vertices = 0, indices = 0;
+    for (const Op& op : _backdrop.ops) {
+        if (op.kind != OpKind::Draw && op.kind != OpKind::Quads) continue;
+        vertices = static_cast<size_t>(op.firstVertex + op.vertexCount);
+        if (op.indexed) indices = static_cast<size_t>(op.firstIndex + op.indexCount);
+    }
+    _backdrop.vertices.assign(_current.vertices.begin(), _current.vertices.begin() + static_cast<std::ptrdiff_t>(vertices));
+    _backdrop.indices.assign(_current.indices.begin(), _current.indices.begin() + static_cast<std::ptrdiff_t>(indices));
+    // The backdrop's ops hold no textures: they are compared by id and version only.
+    for (Op& op : _backdrop.ops) op.texture = nullptr;
+    _backdropValid = true;
+    ++_backdropsDrawn;
+    return true;
 }
 
 } // namespace loom

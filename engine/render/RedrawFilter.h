@@ -12,7 +12,10 @@
 // When a frame makes the same calls as the one on show and only some of them moved or changed
 // their pixels, and the renderer keeps its picture between frames, only the part of the picture
 // those calls cover, before and after, is drawn again (a hint wiggling two candies redraws two
-// cells, not the screen).
+// cells, not the screen). When the renderer can keep a backdrop, and frame after frame the
+// changes all come after the same first calls (the board behind a hint), those calls are drawn
+// once into the backdrop; later frames put the damage back from it and draw only the calls
+// after them that reach into it.
 #include "core/RefPtr.h"
 #include "core/Renderer.h"
 #include "render/Texture.h"
@@ -41,6 +44,11 @@ public:
     unsigned long framesSkipped() const { return _skipped; }
     // Of the frames drawn, those that redrew only part of the picture.
     unsigned long framesDrawnInPart() const { return _drawnInPart; }
+    // Of those, the frames drawn over the backdrop; and the backdrops drawn.
+    unsigned long framesDrawnOnBackdrop() const { return _drawnOnBackdrop; }
+    unsigned long backdropsDrawn() const { return _backdropsDrawn; }
+    // Frames in part whose changes come after the same calls before a backdrop of those is drawn.
+    static constexpr int kSteadyFramesForBackdrop = 3;
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -90,9 +98,21 @@ private:
     // The frame's picture from the one on show: the frame begun in full or in part.
     void replay(const Record& record, const std::optional<Rect>& damage = std::nullopt);
     // What changes between two records that make the same calls under the same clips: the
-    // bounds of every call whose vertices, indices or pixels differ, before and after. Nothing
-    // when the calls themselves differ.
-    static std::optional<Rect> damageBetween(const Record& shown, const Record& current);
+    // bounds of every call whose vertices, indices or pixels differ, before and after, and the
+    // first such call. Nothing when the calls themselves differ.
+    struct Damage {
+        Rect area;
+        size_t firstChanged = 0;
+    };
+    static std::optional<Damage> damageBetween(const Record& shown, const Record& current);
+    // Plays the record's calls [from, to) into the renderer.
+    void play(const Record& record, size_t from, size_t to);
+    // The frame drawn in part over the backdrop (drawn first when the changes have kept after
+    // the same calls long enough); false when there is none for it, nothing drawn.
+    bool drawOnBackdrop(const Damage& damage);
+    // The backdrop holds the current record's first calls.
+    bool backdropFits() const;
+    bool drawBackdrop(size_t calls);
 
     Renderer& _inner;
     bool _inFrame = false;
@@ -102,11 +122,17 @@ private:
     bool _hidden = false;
     bool _shownValid = false;
     Record _current, _shown;
+    // The calls the renderer's backdrop shows (valid while _backdropValid), and how many frames
+    // in part in a row have changed nothing before call _steadyFrom.
+    Record _backdrop;
+    bool _backdropValid = false;
+    size_t _steadyFrom = 0;
+    int _steadyFrames = 0;
     // The textures the frame being recorded draws, kept until it has been played.
     std::vector<RefPtr<Texture>> _held;
     std::unordered_set<Texture*> _marked;
     uint64_t _nextTextureId = 1;
-    unsigned long _drawn = 0, _skipped = 0, _drawnInPart = 0;
+    unsigned long _drawn = 0, _skipped = 0, _drawnInPart = 0, _drawnOnBackdrop = 0, _backdropsDrawn = 0;
 };
 
 } // namespace loom

@@ -12,6 +12,8 @@
 #include "input/TouchListener.h"
 #include "render/LayerColor.h"
 #include "render/RedrawFilter.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +442,103 @@ TEST_F(SdlWindowHostTest, AMovingSquareRedrawsOnlyAroundItself) {
     filter->requestRedraw();
     runFrames(1);
     EXPECT_EQ(pixel(patch.x + 5, patch.y + 5), "255,255,255");
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the given size whose every texel differs from its neighbours, so that a copy
+// sampled a fraction of a texel off shows.
+loom::Texture* noisePicture(int width, int height, uint8_t alpha) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    uint32_t state = 12345;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        state = state * 1664525u + 1013904223u;
+        rgba[i] = static_cast<uint8_t>(state >> 24);
+        rgba[i + 1] = static_cast<uint8_t>(state >> 16);
+        rgba[i + 2] = static_cast<uint8_t>(state >> 8);
+        rgba[i + 3] = alpha;
+    }
+    return loom::Texture::createWithPixels(width, height, std::move(rgba));
+}
+
+} // namespace
+
+namespace {
+
+// What a frame drawn in part shows is what a whole frame would: over a scaled background and a
+// row of pictures, one picture growing and shrinking (as the hint wiggles candies) is redrawn
+// in part over the backdrop of what lies under it, and every pixel of the window then matches
+// a redraw of all of it (cut scaled pictures sample other texels: the background cut to the
+// damage once showed shifted edges).
+TEST_F(SdlWindowHostTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
+    resize(531, 944);  // 0.7375 of the design: pixels and design units meet only every 80 units
+    auto* background = Sprite::createWithTexture(noisePicture(720, 1280, 255));
+    background->setPosition(360, 640);
+    scene->addChild(background);
+    Sprite* grows = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        auto* piece = Sprite::createWithTexture(noisePicture(64, 64, 200));
+        piece->setPosition(200.0f + 70.0f * static_cast<float>(i), 600.0f);
+        piece->setScale(1.1f);
+        scene->addChild(piece);
+        if (i == 2) grows = piece;
+    }
+    RedrawFilter* filter = host.redrawFilter();
+    ASSERT_NE(filter, nullptr);
+    auto runFrame = [&] {
+        RunPlan plan;
+        plan.frames = 1;
+        plan.fixedFrameTime = 1.0f / 60;
+        host.run(plan);
+    };
+    const Size w = window();
+    auto windowPixels = [&] {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w.width) * static_cast<size_t>(w.height) * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(host.window()), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                       static_cast<int>(w.width) * 4),
+                  0)
+            << SDL_GetError();
+        return rgba;
+    };
+    runFrame();
+    runFrame();
+    // The wiggle under way: its first frames make the backdrop.
+    for (int step = 0; step < RedrawFilter::kSteadyFramesForBackdrop; ++step) {
+        grows->setScale(1.05f + 0.01f * static_cast<float>(step));
+        runFrame();
+    }
+    ASSERT_EQ(filter->backdropsDrawn(), 1u);
+    const unsigned long inPart = filter->framesDrawnInPart();
+    const unsigned long onBackdrop = filter->framesDrawnOnBackdrop();
+    const int wide = static_cast<int>(w.width);
+    for (int step = 1; step <= 12; ++step) {
+        const float scale = 1.1f + 0.013f * static_cast<float>(step % 7);
+        grows->setScale(scale);
+        runFrame();
+        const std::vector<uint8_t> drawnInPart = windowPixels();
+        filter->requestRedraw();
+        runFrame();
+        const std::vector<uint8_t> drawnWhole = windowPixels();
+        // Compared where the picture now lies (the frame shows at least that much anew), its
+        // neighbours' edges and the background under it included.
+        const float half = 32 * scale;
+        const int x0 = static_cast<int>((340 - half) * w.width / 720), x1 = static_cast<int>((340 + half) * w.width / 720);
+        const int y0 = static_cast<int>((1280 - 600 - half) * w.height / 1280);
+        const int y1 = static_cast<int>((1280 - 600 + half) * w.height / 1280);
+        size_t differ = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(wide) + static_cast<size_t>(x)) * 4 + c;
+                    differ += drawnInPart[i] != drawnWhole[i];
+                }
+        EXPECT_EQ(differ, 0u) << "step " << step;
+    }
+    EXPECT_EQ(filter->framesDrawnInPart(), inPart + 12);
+    EXPECT_EQ(filter->framesDrawnOnBackdrop(), onBackdrop + 12);
+    EXPECT_EQ(filter->backdropsDrawn(), 1u) << "the backdrop, once drawn, serves every frame after";
 }
 
 } // namespace

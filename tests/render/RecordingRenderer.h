@@ -14,11 +14,13 @@ public:
         std::vector<int> indices;
         BlendMode blend;
         std::vector<Rect> clips;  // the clip stack at the time
+        bool intoBackdrop = false;
     };
     void beginFrame(Color4B) override { ++framesBegun; }
     void endFrame() override { ++framesEnded; }
     void drawTriangles(Texture* texture, const Vertex* v, int n, const int* idx, int ni, BlendMode blend) override {
-        calls.push_back({texture, std::vector<Vertex>(v, v + n), std::vector<int>(idx, idx + ni), blend, clips});
+        calls.push_back(
+            {texture, std::vector<Vertex>(v, v + n), std::vector<int>(idx, idx + ni), blend, clips, drawingBackdrop});
     }
     void pushClipRect(const Rect& r) override { clips.push_back(r); }
     void popClipRect() override { clips.pop_back(); }
@@ -35,12 +37,32 @@ public:
         damages.push_back(damage);
     }
 
+    bool keepsBackdrop() const override { return backdrops; }
+    bool beginBackdrop(Color4B) override {
+        ++backdropsBegun;
+        drawingBackdrop = true;
+        return true;
+    }
+    void endBackdrop() override {
+        drawingBackdrop = false;
+        clipsLeftOpen += static_cast<int>(clips.size());
+    }
+    bool beginPartialFrameOnBackdrop(const Rect& damage) override {
+        ++framesBegun;
+        ++framesOnBackdrop;
+        damages.push_back(damage);
+        return true;
+    }
+
     std::vector<Call> calls;
     std::vector<Rect> clips;
     int framesBegun = 0, framesEnded = 0, targetsBegun = 0;
     bool keeps = false;         // answers keepsPicture()
     bool skips = false;         // answers skipsDraws()
     std::vector<Rect> damages;  // of the frames begun in part
+    bool backdrops = false;     // answers keepsBackdrop()
+    bool drawingBackdrop = false;
+    int backdropsBegun = 0, framesOnBackdrop = 0, clipsLeftOpen = 0;
 };
 
 } // namespace loom::test

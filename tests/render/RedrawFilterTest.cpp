@@ -232,4 +232,51 @@ TEST_F(RedrawFilterTest, ARendererThatForgetsItsPictureIsAlwaysDrawnWhole) {
     EXPECT_EQ(filter.framesDrawnInPart(), 0u);
 }
 
+// Over a renderer that keeps a backdrop: a dot wiggling inside the clip, frame after frame,
+// after the same calls (the square, the sprite, the green layer under the clip). Once that has
+// lasted a few frames those calls are drawn once into a backdrop, and every frame after sends
+// only the dot, under the clip it has in a whole frame; a change among the backdrop's calls
+// does without it.
+TEST_F(RedrawFilterTest, ChangesAfterTheSameCallsAreDrawnOverABackdropOfThem) {
+    inner.keeps = true;
+    inner.backdrops = true;
+    ClippingNode* clip = nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* c = dynamic_cast<ClippingNode*>(child)) clip = c;
+    ASSERT_NE(clip, nullptr);
+    auto* dot = LayerColor::create(Color4B(0, 0, 250, 255), 4, 4);
+    dot->setPosition(102, 102);
+    clip->addChild(dot);
+    framesDrawnOver(2);
+    const size_t wholeFrame = inner.calls.size();
+    filter.requestRedraw();
+    framesDrawnOver(1);
+    const std::vector<Rect> dotClips = inner.calls.back().clips;
+    ASSERT_FALSE(dotClips.empty()) << "the dot is drawn under the clip";
+    const size_t callsPerFrame = inner.calls.size() - wholeFrame;
+
+    for (int i = 1; i <= RedrawFilter::kSteadyFramesForBackdrop + 3; ++i) {
+        dot->setPosition(102, 102.0f + static_cast<float>(i % 2));
+        const size_t before = inner.calls.size();
+        ASSERT_EQ(framesDrawnOver(1), 1);
+        const bool overBackdrop = i >= RedrawFilter::kSteadyFramesForBackdrop;
+        EXPECT_EQ(inner.framesOnBackdrop, overBackdrop ? i - RedrawFilter::kSteadyFramesForBackdrop + 1 : 0) << i;
+        if (!overBackdrop) continue;
+        size_t intoBackdrop = 0;
+        for (size_t c = before; c < inner.calls.size(); ++c) intoBackdrop += inner.calls[c].intoBackdrop;
+        EXPECT_EQ(intoBackdrop, i == RedrawFilter::kSteadyFramesForBackdrop ? callsPerFrame - 1 : 0u) << i;
+        EXPECT_EQ(inner.calls.size() - before - intoBackdrop, 1u) << "only the dot is drawn over the backdrop";
+        EXPECT_EQ(inner.calls.back().clips, dotClips) << i;
+    }
+    EXPECT_EQ(inner.backdropsBegun, 1);
+    EXPECT_EQ(inner.clipsLeftOpen, 0);
+    EXPECT_EQ(filter.backdropsDrawn(), 1u);
+
+    const int onBackdrop = inner.framesOnBackdrop;
+    square->setPosition(12, 10);
+    dot->setPosition(102, 104);
+    ASSERT_EQ(framesDrawnOver(1), 1);
+    EXPECT_EQ(inner.framesOnBackdrop, onBackdrop) << "the backdrop no longer shows the square where it is";
+}
+
 } // namespace

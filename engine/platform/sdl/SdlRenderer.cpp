@@ -229,6 +229,7 @@ SdlRenderer::~SdlRenderer() {
     auto uploaded = std::move(_uploaded);
     _uploaded.clear();
     for (Texture* t : uploaded) t->dropBackend(this);
+    if (_backdrop) SDL_DestroyTexture(_backdrop);
 }
 
 void SdlRenderer::refreshOutputSize() {
@@ -334,10 +335,27 @@ void SdlRenderer::beginFrame(Color4B clear) {
     refreshOutputSize();
     // A window's surface is made anew when the window changes size.
     if (_window) _surface = SDL_GetWindowSurface(_window);
+    forgetFrame();
+    clearWhole(clear);
+}
+
+void SdlRenderer::forgetFrame() {
     _geometryCalls = 0;
     _clips.clear();
     _damage.reset();
+    _reach.reset();
     _partial.reset();
+}
+
+SDL_Rect SdlRenderer::pixelsInPicture(const Rect& rect) const {
+    const SDL_Rect picture = viewportPixels();
+    const SDL_Rect wanted = toPixels(rect);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    return inside;
+}
+
+void SdlRenderer::clearWhole(Color4B clear) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (isLetterboxed()) {
         // Black bars, the picture's own clear colour inside them.
@@ -362,13 +380,10 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
         beginFrame(clear);
         return;
     }
-    _geometryCalls = 0;
-    _clips.clear();
+    forgetFrame();
     _damage = snapToPixelGrid(damage);
-    const SDL_Rect picture = viewportPixels();
-    const SDL_Rect wanted = toPixels(damage);
-    SDL_Rect inside{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&wanted, &picture, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    _reach = _damage;
+    const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -377,25 +392,92 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
     applyClip();
 }
 
+bool SdlRenderer::beginBackdrop(Color4B clear) {
+    flush();
+    refreshOutputSize();
+    if (!keepsPicture() || !_targets.empty() || _outputW <= 0 || _outputH <= 0) return false;
+    if (_backdrop && (_backdropW != _outputW || _backdropH != _outputH)) {
+        SDL_DestroyTexture(_backdrop);
+        _backdrop = nullptr;
+    }
+    if (!_backdrop) {
+        // Drawn into in the window's own format, the backdrop holds the very pixels the window would.
+        if (_window) _surface = SDL_GetWindowSurface(_window);
+        const Uint32 format = _surface ? _surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        _backdrop = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, _outputW, _outputH);
+        if (!_backdrop) return false;
+        _backdropW = _outputW;
+        _backdropH = _outputH;
+        SDL_SetTextureScaleMode(_backdrop, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
+    _drawingBackdrop = true;
+    forgetFrame();
+    clearWhole(clear);
+    return true;
+}
+
+void SdlRenderer::endBackdrop() {
+    if (!_drawingBackdrop) return;
+    flush();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _drawingBackdrop = false;
+    _clips.clear();
+    applyClip();
+}
+
+bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
+    flush();
+    refreshOutputSize();
+    if (!_backdrop || !keepsPicture() || _outputW != _shownW || _outputH != _shownH || _backdropW != _outputW ||
+        _backdropH != _outputH || !_targets.empty())
+        return false;
+    forgetFrame();
+    // The calls are drawn whole, unclipped by the damage: what they draw outside it is not shown
+    // and is drawn again (put back, cleared or redrawn whole) before it is. They are taken from a
+    // little past the damage: a call just outside it in design units may still round onto its
+    // edge pixels.
+    constexpr float kPastEdge = 2.0f;
+    _reach = Rect(damage.minX() - kPastEdge, damage.minY() - kPastEdge, damage.size.width + 2 * kPastEdge,
+                  damage.size.height + 2 * kPastEdge);
+    const SDL_Rect inside = pixelsInPicture(damage);
+    _partial = inside;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (inside.w > 0 && inside.h > 0) SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
+    applyClip();
+    return true;
+}
+
 void SdlRenderer::endFrame() {
     flush();
     if (_partial) {
         // Only the damaged rectangle goes to the window; the rest of it already shows the picture.
         SDL_RenderFlush(_renderer);
-        if (_partial->w > 0 && _partial->h > 0) SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
+        if (_copier) {
+            _copier->copy(*_partial, _outputH);
+        } else if (_partial->w > 0 && _partial->h > 0) {
+            SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
+        }
     } else {
-        SDL_RenderPresent(_renderer);
+        if (_copier) {
+            SDL_RenderFlush(_renderer);
+            _copier->copy(SDL_Rect{0, 0, _outputW, _outputH}, _outputH);
+        } else {
+            SDL_RenderPresent(_renderer);
+        }
         _shownW = _outputW;
         _shownH = _outputH;
     }
     _damage.reset();
+    _reach.reset();
     _partial.reset();
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
     if (!vertices || vertexCount <= 0 || clippedAway()) return;
-    if (_damage && _targets.empty() && outsideDamage(vertices, vertexCount)) return;
+    if (_reach && _targets.empty() && outsideReach(vertices, vertexCount)) return;
     if (!indices) indexCount = vertexCount;
     if (indexCount <= 0) return;
     for (int i = 0; indices && i < indexCount; ++i)
@@ -441,7 +523,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
 }
 
 void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
-    const bool direct = _software && _surface && _targets.empty() && texture && !texture->isRenderTarget() &&
+    const bool direct = _software && _surface && _targets.empty() && !_drawingBackdrop && texture && !texture->isRenderTarget() &&
                         SurfaceQuads::canDrawInto(_surface) &&
                         texture->getPixels().size() ==
                             static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
@@ -501,7 +583,7 @@ bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<i
     const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
                      &b = _pendingVertices[static_cast<size_t>(r->others[1])];
     if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
-        if (_partial) cropRectangle(_pendingVertices, *r, *_partial);
+        if (_partial && _damage) cropRectangle(_pendingVertices, *r, *_partial);
         _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
         _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
     } else {
@@ -580,9 +662,9 @@ void SdlRenderer::flush() {
     _pendingSdl = nullptr;
 }
 
-bool SdlRenderer::outsideDamage(const Vertex* vertices, int vertexCount) const {
+bool SdlRenderer::outsideReach(const Vertex* vertices, int vertexCount) const {
     const auto [x0, y0, x1, y1] = boundsOf(vertices, vertexCount);
-    return x1 < _damage->minX() || x0 > _damage->maxX() || y1 < _damage->minY() || y0 > _damage->maxY();
+    return x1 < _reach->minX() || x0 > _reach->maxX() || y1 < _reach->minY() || y0 > _reach->maxY();
 }
 
 // The window shows the design screen scaled: design units and pixels meet on whole numbers

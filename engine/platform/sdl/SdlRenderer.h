@@ -11,6 +11,7 @@
 // draws right: straight rectangles split so that SDL copies them texel for texel, other
 // textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
 #include "core/Renderer.h"
+#include "platform/sdl/GlxSubBuffer.h"
 
 #include <array>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     // on a window finds its window's surface itself at every frame); quads go straight into it.
     // Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
+    // Over OpenGL: every frame is shown by copying from the back buffer instead of swapping,
+    // so the back buffer keeps the picture and a frame in part draws and shows just its
+    // rectangle (as over the software renderer).
+    void presentByCopying(GlxSubBuffer copier) { _copier = copier; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -52,10 +57,17 @@ public:
     bool beginTarget(Texture* target, Color4B clear, bool clearFirst) override;
     void endTarget() override;
     bool drawsPixels() const override { return true; }
-    // Over SDL's software renderer on a window the picture is the window's own memory: it is
-    // still there at the next frame, and a frame in part presents just its rectangle.
-    bool keepsPicture() const override { return _software && _window && _shownW > 0; }
+    // Over SDL's software renderer on a window the picture is the window's own memory, and over
+    // OpenGL presented by copying it is the back buffer: it is still there at the next frame,
+    // and a frame in part presents just its rectangle.
+    bool keepsPicture() const override { return ((_software && _window) || _copier) && _shownW > 0; }
     void beginPartialFrame(const Rect& damage, Color4B clear) override;
+    // The backdrop is a texture of the output's size in the picture's own format, drawn and
+    // put back pixel for pixel.
+    bool keepsBackdrop() const override { return keepsPicture(); }
+    bool beginBackdrop(Color4B clear) override;
+    void endBackdrop() override;
+    bool beginPartialFrameOnBackdrop(const Rect& damage) override;
     void prepareTexture(Texture* texture) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
@@ -96,9 +108,15 @@ private:
     std::optional<Rect> effectiveClip() const;
     // The damage grown out to where design units and output pixels meet on whole numbers.
     Rect snapToPixelGrid(const Rect& damage) const;
-    // In a frame drawn in part: the draw lies wholly outside the damage (nothing to send SDL).
-    bool outsideDamage(const Vertex* vertices, int vertexCount) const;
+    // In a frame drawn in part: the draw lies wholly outside what the frame redraws (nothing to send SDL).
+    bool outsideReach(const Vertex* vertices, int vertexCount) const;
     void refreshOutputSize();
+    // Clears the output for a whole picture: the bars black, the picture `clear`.
+    void clearWhole(Color4B clear);
+    // Drops what the last frame drew in part and the clips it pushed.
+    void forgetFrame();
+    // The output pixels a design rectangle covers inside the picture (none in the bars).
+    SDL_Rect pixelsInPicture(const Rect& rect) const;
 
     SDL_Renderer* _renderer;
     Size _designSize;
@@ -111,9 +129,14 @@ private:
     bool _software = false;
     SDL_Window* _window = nullptr;    // the software renderer's window, if it has one
     SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
+    std::optional<GlxSubBuffer> _copier;  // shows OpenGL frames without swapping
     int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
-    std::optional<Rect> _damage;    // this frame redraws only this (design units)
+    std::optional<Rect> _damage;    // this frame redraws only this (design units), clipped to it
+    std::optional<Rect> _reach;     // this frame draws only the calls that reach into this
     std::optional<SDL_Rect> _partial;  // ... these pixels
+    SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
+    int _backdropW = 0, _backdropH = 0;
+    bool _drawingBackdrop = false;
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;

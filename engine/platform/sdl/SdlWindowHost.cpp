@@ -8,6 +8,7 @@
 #include "platform/headless/FrameCapture.h"
 #include "platform/sdl/DesignMapping.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlxSubBuffer.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "render/RedrawFilter.h"
@@ -155,6 +156,12 @@ bool SdlWindowHost::open(const std::string& title) {
         return false;
     }
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, design);
+    // OpenGL on the processor draws every pixel of a whole frame with it: there frames are
+    // shown by copying, so that one that changes a little is drawn a little. (A graphics
+    // device draws whole frames cheaply, and swapping keeps to its refresh.)
+    if (isSoftwareOpenGl(_sdlRenderer)) {
+        if (std::optional<GlxSubBuffer> copier = GlxSubBuffer::forCurrentContext()) _renderer->presentByCopying(*copier);
+    }
     _filter = std::make_unique<RedrawFilter>(*_renderer);
     director.setRenderer(_filter.get());
     updateFrameSize();
