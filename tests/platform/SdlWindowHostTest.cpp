@@ -1,6 +1,7 @@
 // The window host under SDL's dummy video driver: a real window and renderer that show
 // nothing, fed with synthetic events.
 #include "platform/sdl/SdlWindowHost.h"
+#include "platform/sdl/SdlRenderer.h"
 
 #include "PngFile.h"
 #include "support/TempFolder.h"
@@ -423,13 +424,9 @@ TEST_F(SdlWindowHostTest, AMovingSquareRedrawsOnlyAroundItself) {
     };
     runFrames(3);
     ASSERT_EQ(at(150, 150), "0,0,255");
-
-    SDL_Surface* shown = SDL_GetWindowSurface(host.window());
-    ASSERT_NE(shown, nullptr);
-    SDL_Rect patch{static_cast<int>(w.width) - 20, 10, 10, 10};  // near the top right corner
-    SDL_FillRect(shown, &patch, SDL_MapRGB(shown->format, 255, 0, 255));
-    const std::string painted = pixel(patch.x + 5, patch.y + 5);
-    ASSERT_EQ(painted, "255,0,255");
+    const SdlRenderer* renderer = host.renderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(renderer->lastShownInPart()) << "the first frames are whole";
 
     const unsigned long inPart = filter->framesDrawnInPart();
     square->setPosition(200, 120);
@@ -437,11 +434,21 @@ TEST_F(SdlWindowHostTest, AMovingSquareRedrawsOnlyAroundItself) {
     EXPECT_EQ(filter->framesDrawnInPart(), inPart + 1);
     EXPECT_EQ(at(230, 150), "0,0,255") << "where the square is now";
     EXPECT_EQ(at(130, 150), "255,255,255") << "where it was";
-    EXPECT_EQ(pixel(patch.x + 5, patch.y + 5), painted) << "far from it, nothing was redrawn";
+    // Shown: the square's old and new places (120..260 across, 120..180 up), little more.
+    const std::optional<SDL_Rect> shown = renderer->lastShownInPart();
+    ASSERT_TRUE(shown);
+    const int left = static_cast<int>(120 * w.width / 720), right = static_cast<int>(260 * w.width / 720);
+    const int top = static_cast<int>((1280 - 180) * w.height / 1280), bottom = static_cast<int>((1280 - 120) * w.height / 1280);
+    EXPECT_LE(shown->x, left);
+    EXPECT_GE(shown->x + shown->w, right);
+    EXPECT_LE(shown->y, top);
+    EXPECT_GE(shown->y + shown->h, bottom);
+    EXPECT_LT(shown->w, right - left + 8);
+    EXPECT_LT(shown->h, bottom - top + 8);
 
     filter->requestRedraw();
     runFrames(1);
-    EXPECT_EQ(pixel(patch.x + 5, patch.y + 5), "255,255,255");
+    EXPECT_FALSE(renderer->lastShownInPart()) << "a redraw asked for is whole";
 }
 
 } // namespace
@@ -468,22 +475,30 @@ loom::Texture* noisePicture(int width, int height, uint8_t alpha) {
 namespace {
 
 // What a frame drawn in part shows is what a whole frame would: over a scaled background and a
-// row of pictures, one picture growing and shrinking (as the hint wiggles candies) is redrawn
-// in part over the backdrop of what lies under it, and every pixel of the window then matches
-// a redraw of all of it (cut scaled pictures sample other texels: the background cut to the
-// damage once showed shifted edges).
-TEST_F(SdlWindowHostTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
+// row of pictures, pictures growing and shrinking are redrawn in part, and every pixel where they
+// lie then matches a redraw of all of it (cut scaled pictures sample other texels: the background
+// cut to the damage once showed shifted edges). One picture wiggling frame after frame (as the
+// hint wiggles candies) is drawn over a backdrop of what lies under it; pictures changing in turn
+// (as pieces move during play) make no backdrop and are drawn in part over the picture on show.
+struct WiggleCase {
+    const char* name;
+    bool inTurn;  // a different picture changes every frame
+};
+
+class FrameInPart : public SdlWindowHostTest, public ::testing::WithParamInterface<WiggleCase> {};
+
+TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     resize(531, 944);  // 0.7375 of the design: pixels and design units meet only every 80 units
     auto* background = Sprite::createWithTexture(noisePicture(720, 1280, 255));
     background->setPosition(360, 640);
     scene->addChild(background);
-    Sprite* grows = nullptr;
+    std::vector<Sprite*> pieces;
     for (int i = 0; i < 5; ++i) {
         auto* piece = Sprite::createWithTexture(noisePicture(64, 64, 200));
         piece->setPosition(200.0f + 70.0f * static_cast<float>(i), 600.0f);
         piece->setScale(1.1f);
         scene->addChild(piece);
-        if (i == 2) grows = piece;
+        pieces.push_back(piece);
     }
     RedrawFilter* filter = host.redrawFilter();
     ASSERT_NE(filter, nullptr);
@@ -502,20 +517,23 @@ TEST_F(SdlWindowHostTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
             << SDL_GetError();
         return rgba;
     };
+    const bool inTurn = GetParam().inTurn;
+    auto pieceAt = [&](int step) { return inTurn ? step % 5 : 2; };
     runFrame();
     runFrame();
-    // The wiggle under way: its first frames make the backdrop.
+    // The wiggle under way: steady, its first frames make the backdrop.
     for (int step = 0; step < RedrawFilter::kSteadyFramesForBackdrop; ++step) {
-        grows->setScale(1.05f + 0.01f * static_cast<float>(step));
+        pieces[static_cast<size_t>(pieceAt(step))]->setScale(1.05f + 0.01f * static_cast<float>(step));
         runFrame();
     }
-    ASSERT_EQ(filter->backdropsDrawn(), 1u);
+    ASSERT_EQ(filter->backdropsDrawn(), inTurn ? 0u : 1u);
     const unsigned long inPart = filter->framesDrawnInPart();
     const unsigned long onBackdrop = filter->framesDrawnOnBackdrop();
     const int wide = static_cast<int>(w.width);
     for (int step = 1; step <= 12; ++step) {
+        const int moved = pieceAt(step);
         const float scale = 1.1f + 0.013f * static_cast<float>(step % 7);
-        grows->setScale(scale);
+        pieces[static_cast<size_t>(moved)]->setScale(scale);
         runFrame();
         const std::vector<uint8_t> drawnInPart = windowPixels();
         filter->requestRedraw();
@@ -524,7 +542,9 @@ TEST_F(SdlWindowHostTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
         // Compared where the picture now lies (the frame shows at least that much anew), its
         // neighbours' edges and the background under it included.
         const float half = 32 * scale;
-        const int x0 = static_cast<int>((340 - half) * w.width / 720), x1 = static_cast<int>((340 + half) * w.width / 720);
+        const float centre = 200.0f + 70.0f * static_cast<float>(moved);
+        const int x0 = static_cast<int>((centre - half) * w.width / 720);
+        const int x1 = static_cast<int>((centre + half) * w.width / 720);
         const int y0 = static_cast<int>((1280 - 600 - half) * w.height / 1280);
         const int y1 = static_cast<int>((1280 - 600 + half) * w.height / 1280);
         size_t differ = 0;
@@ -537,8 +557,12 @@ TEST_F(SdlWindowHostTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
         EXPECT_EQ(differ, 0u) << "step " << step;
     }
     EXPECT_EQ(filter->framesDrawnInPart(), inPart + 12);
-    EXPECT_EQ(filter->framesDrawnOnBackdrop(), onBackdrop + 12);
-    EXPECT_EQ(filter->backdropsDrawn(), 1u) << "the backdrop, once drawn, serves every frame after";
+    EXPECT_EQ(filter->framesDrawnOnBackdrop(), onBackdrop + (inTurn ? 0 : 12));
+    EXPECT_EQ(filter->backdropsDrawn(), inTurn ? 0u : 1u) << "the backdrop, once drawn, serves every frame after";
 }
+
+INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
+                         ::testing::Values(WiggleCase{"OnePictureSteadily", false}, WiggleCase{"PicturesInTurn", true}),
+                         [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -169,45 +169,6 @@ std::optional<StraightRectangle> straightRectangle(const std::vector<SDL_Vertex>
     return r;
 }
 
-// SDL scales a copied rectangle whole before it clips it: in a frame drawn in part the
-// background would cost as much as in a whole one. The rectangle is cut down to the damage
-// (output pixels) first, its texture coordinates following its edges.
-void cropRectangle(std::vector<SDL_Vertex>& v, const StraightRectangle& r, const SDL_Rect& damage) {
-    const int index[4] = {r.diagonal[0], r.diagonal[1], r.others[0], r.others[1]};
-    SDL_Vertex was[4];
-    for (int i = 0; i < 4; ++i) was[i] = v[static_cast<size_t>(index[i])];
-    float x0 = was[0].position.x, x1 = x0, y0 = was[0].position.y, y1 = y0;
-    for (const SDL_Vertex& c : was) {
-        x0 = std::min(x0, c.position.x);
-        x1 = std::max(x1, c.position.x);
-        y0 = std::min(y0, c.position.y);
-        y1 = std::max(y1, c.position.y);
-    }
-    const float cx0 = std::max(x0, static_cast<float>(damage.x));
-    const float cx1 = std::min(x1, static_cast<float>(damage.x + damage.w));
-    const float cy0 = std::max(y0, static_cast<float>(damage.y));
-    const float cy1 = std::min(y1, static_cast<float>(damage.y + damage.h));
-    if (cx0 >= cx1 || cy0 >= cy1 || (cx0 == x0 && cx1 == x1 && cy0 == y0 && cy1 == y1)) return;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex& c = was[i];
-        // The corners across the rectangle's sides from this one (same row, same column).
-        const SDL_Vertex* acrossX = nullptr;
-        const SDL_Vertex* acrossY = nullptr;
-        for (const SDL_Vertex& o : was) {
-            if (o.position.y == c.position.y && o.position.x != c.position.x) acrossX = &o;
-            if (o.position.x == c.position.x && o.position.y != c.position.y) acrossY = &o;
-        }
-        if (!acrossX || !acrossY) return;
-        const float nx = c.position.x == x0 ? cx0 : cx1, ny = c.position.y == y0 ? cy0 : cy1;
-        SDL_Vertex& out = v[static_cast<size_t>(index[i])];
-        out.tex_coord.x = c.tex_coord.x + (nx - c.position.x) / (acrossX->position.x - c.position.x) *
-                                              (acrossX->tex_coord.x - c.tex_coord.x);
-        out.tex_coord.y = c.tex_coord.y + (ny - c.position.y) / (acrossY->position.y - c.position.y) *
-                                              (acrossY->tex_coord.y - c.tex_coord.y);
-        out.position = SDL_FPoint{nx, ny};
-    }
-}
-
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
     float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
@@ -381,8 +342,15 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
         return;
     }
     forgetFrame();
-    _damage = snapToPixelGrid(damage);
-    _reach = _damage;
+    if (_software) {
+        // SDL's software renderer scales a clipped copy from a source rectangle cut down to the
+        // clip, which samples other texels than the whole copy does (cell edges came out several
+        // colour levels off): the calls are drawn whole and unclipped, as over a backdrop.
+        _reach = pastEdge(damage);
+    } else {
+        _damage = snapToPixelGrid(damage);
+        _reach = _damage;
+    }
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -434,13 +402,7 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
         _backdropH != _outputH || !_targets.empty())
         return false;
     forgetFrame();
-    // The calls are drawn whole, unclipped by the damage: what they draw outside it is not shown
-    // and is drawn again (put back, cleared or redrawn whole) before it is. They are taken from a
-    // little past the damage: a call just outside it in design units may still round onto its
-    // edge pixels.
-    constexpr float kPastEdge = 2.0f;
-    _reach = Rect(damage.minX() - kPastEdge, damage.minY() - kPastEdge, damage.size.width + 2 * kPastEdge,
-                  damage.size.height + 2 * kPastEdge);
+    _reach = pastEdge(damage);
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -469,6 +431,7 @@ void SdlRenderer::endFrame() {
         _shownW = _outputW;
         _shownH = _outputH;
     }
+    _shownInPart = _partial;
     _damage.reset();
     _reach.reset();
     _partial.reset();
@@ -583,7 +546,6 @@ bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<i
     const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
                      &b = _pendingVertices[static_cast<size_t>(r->others[1])];
     if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
-        if (_partial && _damage) cropRectangle(_pendingVertices, *r, *_partial);
         _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
         _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
     } else {
@@ -671,6 +633,16 @@ bool SdlRenderer::outsideReach(const Vertex* vertices, int vertexCount) const {
 // of both only every few units (every 60 across for 720 shown in 708 pixels). A damage grown
 // out to those lines is redrawn, pictures cut down to it included, on the pixels and texels a
 // whole frame would use.
+// Calls drawn whole and unclipped by the damage draw outside it too: those pixels are not shown
+// and are drawn again (put back, cleared or redrawn whole) before they are. The calls are taken
+// from a little past the damage, since a call just outside it in design units may still round
+// onto its edge pixels.
+Rect SdlRenderer::pastEdge(const Rect& damage) {
+    constexpr float kPastEdge = 2.0f;
+    return Rect(damage.minX() - kPastEdge, damage.minY() - kPastEdge, damage.size.width + 2 * kPastEdge,
+                damage.size.height + 2 * kPastEdge);
+}
+
 Rect SdlRenderer::snapToPixelGrid(const Rect& damage) const {
     auto step = [](float design, float pixels) {
         const int d = roundToInt(design), p = roundToInt(pixels);

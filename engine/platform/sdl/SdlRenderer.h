@@ -59,7 +59,8 @@ public:
     bool drawsPixels() const override { return true; }
     // Over SDL's software renderer on a window the picture is the window's own memory, and over
     // OpenGL presented by copying it is the back buffer: it is still there at the next frame,
-    // and a frame in part presents just its rectangle.
+    // and a frame in part presents just its rectangle (in software its calls are drawn whole,
+    // so outside that rectangle the memory is not the picture until it is drawn again).
     bool keepsPicture() const override { return ((_software && _window) || _copier) && _shownW > 0; }
     void beginPartialFrame(const Rect& damage, Color4B clear) override;
     // The backdrop is a texture of the output's size in the picture's own format, drawn and
@@ -68,6 +69,9 @@ public:
     bool beginBackdrop(Color4B clear) override;
     void endBackdrop() override;
     bool beginPartialFrameOnBackdrop(const Rect& damage) override;
+    // The window pixels (SDL, y down) the last frame showed when it was drawn in part; none
+    // after a whole frame.
+    std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
@@ -108,6 +112,7 @@ private:
     std::optional<Rect> effectiveClip() const;
     // The damage grown out to where design units and output pixels meet on whole numbers.
     Rect snapToPixelGrid(const Rect& damage) const;
+    static Rect pastEdge(const Rect& damage);
     // In a frame drawn in part: the draw lies wholly outside what the frame redraws (nothing to send SDL).
     bool outsideReach(const Vertex* vertices, int vertexCount) const;
     void refreshOutputSize();
@@ -131,9 +136,10 @@ private:
     SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
     std::optional<GlxSubBuffer> _copier;  // shows OpenGL frames without swapping
     int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
-    std::optional<Rect> _damage;    // this frame redraws only this (design units), clipped to it
+    std::optional<Rect> _damage;    // OpenGL: this frame redraws only this (design units), clipped to it
     std::optional<Rect> _reach;     // this frame draws only the calls that reach into this
-    std::optional<SDL_Rect> _partial;  // ... these pixels
+    std::optional<SDL_Rect> _partial;  // and shows only these pixels
+    std::optional<SDL_Rect> _shownInPart;  // what the last frame showed, when in part
     SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
     int _backdropW = 0, _backdropH = 0;
     bool _drawingBackdrop = false;

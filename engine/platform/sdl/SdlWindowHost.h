@@ -65,6 +65,8 @@ public:
     SDL_Window* window() const { return _window; }
     // What stands between the director and the window's renderer (null before open).
     RedrawFilter* redrawFilter() const { return _filter.get(); }
+    // The window's renderer (null before open).
+    const SdlRenderer* renderer() const { return _renderer.get(); }
     // The window's size in the units of mouse coordinates.
     Size windowSize() const;
     bool quitRequested() const { return _quit; }
