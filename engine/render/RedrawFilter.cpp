@@ -267,10 +267,6 @@ void RedrawFilter::play(const Record& record, size_t from, size_t to) {
     }
 }
 
-} // namespace loom
-
-namespace loom {
-
 bool RedrawFilter::drawOnBackdrop(const Damage& damage) {
     if (!_inner.keepsBackdrop()) return false;
     if (damage.firstChanged == _steadyFrom) {
@@ -329,7 +325,10 @@ bool RedrawFilter::drawBackdrop(size_t calls) {
     play(_current, 0, calls);
     // Clips left open are closed here and opened again over the backdrop.
     int open = 0;
-    for (size_t i = 0; i < calls; ++i) open += _current.ops[i].kind == OpKind::Push ? 1 : _current.ops[i].kind == OpKind::Pop ? -1 : 0;
+    for (size_t i = 0; i < calls; ++i) {
+        if (_current.ops[i].kind == OpKind::Push) ++open;
+        if (_current.ops[i].kind == OpKind::Pop) --open;
+    }
     for (; open > 0; --open) _inner.popClipRect();
     _inner.endBackdrop();
     _backdrop.clearAll();
