@@ -1,4 +1,5 @@
-// The particle effects: the 36 effects read once from the content, copies shown with their
+// The particle effects: the 36 effects read once from the content (their emitter definitions
+// at once or when first shown, leaving the seeds of later emitters alone), copies shown with their
 // placement, delays, movement and candy colours, one-shot nodes leaving after 4 s, and broken
 // or missing effect files giving empty effects.
 #include "GameData/ParticleMgr.h"
@@ -9,6 +10,7 @@
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "particles/ParticleRandom.h"
 #include "particles/ParticleSystem.h"
 #include "render/TextureCache.h"
 
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,8 +245,9 @@ TEST_F(ParticleMgrTest, TheLoopFlagIsTheRootsFirstAttributeWhateverItsName) {
     }
 }
 
-TEST_F(ParticleMgrTest, AShownEffectReadsNoFile) {
-    ParticleMgr::getInstance();
+TEST_F(ParticleMgrTest, AShownEffectReadsNoFileOnceAllAreRead) {
+    // What the loading screen does when the run draws pictures.
+    ParticleMgr::getInstance()->readAllTemplates();
     const size_t linesAfterLoading = logLines.size();
     // With the content out of reach, an effect still shows all its emitters.
     TempFolder empty;
@@ -260,6 +264,39 @@ TEST_F(ParticleMgrTest, AShownEffectReadsNoFile) {
     }
     EXPECT_GT(particles, 0);
     EXPECT_EQ(logLines.size(), linesAfterLoading) << logLines.back();
+}
+
+// The distance along the particles' seed sequence between a mark taken before `make` and one
+// taken after it: one step for the first mark, and one for each emitter `make` made that took
+// a seed.
+uint32_t seedSpan(const std::function<void()>& make) {
+    const uint32_t before = loom::ParticleRandom::nextSeed();
+    make();
+    return loom::ParticleRandom::nextSeed() - before;
+}
+
+// Effects shown after the manager's start must take the seeds they took when every emitter
+// definition was read at the start, whether the definitions are read then or later.
+TEST_F(ParticleMgrTest, DefinitionsReadLateLeaveTheSeedsOfLaterEffectsAsTheyWere) {
+    std::vector<std::string> definitions;
+    for (int id = 0; id < ParticleMgr::kEffectCount; ++id) {
+        const std::string folder = std::string("particles/") + ParticleMgr::folderName(id) + "/test";
+        for (int n = 1; loom::FileUtils::getInstance().isFileExist(folder + std::to_string(n) + ".plist"); ++n)
+            definitions.push_back(folder + std::to_string(n) + ".plist");
+    }
+    ASSERT_FALSE(definitions.empty());
+    const uint32_t allMadeAtOnce = seedSpan([&] {
+        for (const std::string& file : definitions) ParticleSystem::create(file);
+    });
+    EXPECT_EQ(seedSpan([] { ParticleMgr::getInstance(); }), allMadeAtOnce);
+    const uint32_t none = seedSpan([] {});
+    EXPECT_EQ(seedSpan([] { ParticleMgr::getInstance()->readAllTemplates(); }), none);
+
+    // An effect whose definitions are read when it first shows takes the seeds of its copies only.
+    const uint32_t shownAfterReading = seedSpan([&] { show(16); });
+    ParticleMgr::purgeInstance();
+    ParticleMgr::getInstance();
+    EXPECT_EQ(seedSpan([&] { show(16); }), shownAfterReading);
 }
 
 // --- building an effect ---

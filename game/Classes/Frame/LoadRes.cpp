@@ -31,7 +31,11 @@ void LoadRes::initStageRes() {
 }
 
 void LoadRes::initPlayGameRes() {
-    ParticleMgr::getInstance();
+    ParticleMgr* particles = ParticleMgr::getInstance();
+    // The emitters are read now, not when an effect first shows in the middle of a move;
+    // headless without a picture nothing shows them, and each is read when first made.
+    const loom::Renderer* renderer = loom::Director::getInstance().getRenderer();
+    if (renderer && renderer->drawsPixels()) particles->readAllTemplates();
     loom::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kCandySheet);
     initPlayEffectRes();
 }

@@ -9,6 +9,7 @@
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
+#include "particles/ParticleRandom.h"
 
 #include <tinyxml2.h>
 
@@ -114,10 +115,32 @@ const char* ParticleMgr::folderName(int id) {
 // --- loading ---
 
 void ParticleMgr::initParticleEmitter() {
-    for (int id = 0; id < kEffectCount; ++id) _effects[static_cast<size_t>(id)] = loadEffect(id);
+    uint32_t definitions = 0;
+    for (int id = 0; id < kEffectCount; ++id) _effects[static_cast<size_t>(id)] = loadEffect(id, definitions);
+    // Every emitter takes the next seed of the particles' sequence when it is made. The
+    // templates once were all made here, and the sparks of every effect shown afterwards
+    // came from the seeds after theirs; the templates made later take none (see templateOf),
+    // and their seeds are passed over now, so every effect still shows the same sparks.
+    loom::ParticleRandom::skipSeeds(definitions);
 }
 
-ParticleMgr::Effect ParticleMgr::loadEffect(int id) {
+void ParticleMgr::readAllTemplates() {
+    for (Effect& slot : _effects)
+        for (size_t j = 0; j < slot.templates.size(); ++j) templateOf(slot, j);
+}
+
+loom::ParticleSystem* ParticleMgr::templateOf(Effect& slot, size_t emitter) {
+    if (!slot.read[emitter]) {
+        slot.read[emitter] = true;
+        if (!slot.files[emitter].empty()) {
+            loom::ParticleRandom::Pause keepSeeds;
+            slot.templates[emitter] = loadTemplate(slot.files[emitter]);
+        }
+    }
+    return slot.templates[emitter].get();
+}
+
+ParticleMgr::Effect ParticleMgr::loadEffect(int id, uint32_t& definitions) {
     Effect slot;
     const std::string folder = std::string("particles/") + folderName(id) + "/";
     // A missing file has been logged by the reader; the slot stays empty.
@@ -135,8 +158,17 @@ ParticleMgr::Effect ParticleMgr::loadEffect(int id) {
     int number = 1;
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement(), ++number) {
         slot.data.push_back(getParticleData(*e));
-        slot.templates.push_back(loadTemplate(folder + "test" + std::to_string(number) + ".plist"));
+        std::string file = folder + "test" + std::to_string(number) + ".plist";
+        if (loom::FileUtils::getInstance().isFileExist(file)) {
+            ++definitions;
+        } else {
+            loom::log("ParticleMgr: %s is missing; its emitter is left out", file.c_str());
+            file.clear();
+        }
+        slot.files.push_back(std::move(file));
     }
+    slot.templates.resize(slot.data.size());
+    slot.read.assign(slot.data.size(), false);
     return slot;
 }
 
@@ -159,10 +191,6 @@ ParticleData ParticleMgr::getParticleData(const tinyxml2::XMLElement& element) {
 }
 
 loom::RefPtr<loom::ParticleSystem> ParticleMgr::loadTemplate(const std::string& file) {
-    if (!loom::FileUtils::getInstance().isFileExist(file)) {
-        loom::log("ParticleMgr: %s is missing; its emitter is left out", file.c_str());
-        return nullptr;
-    }
     // An unreadable definition gives an emitter without particles (the reader logged it).
     loom::RefPtr<loom::ParticleSystem> emitter = loom::ParticleSystem::create(file);
     if (emitter->getTotalParticles() == 0) return nullptr;
@@ -189,10 +217,11 @@ const ParticleData* ParticleMgr::getEmitterData(int id, int emitter) const {
     return &slot->data[static_cast<size_t>(emitter)];
 }
 
-loom::ParticleSystem* ParticleMgr::getTemplate(int id, int emitter) const {
-    const Effect* slot = effect(id);
-    if (!slot || emitter < 0 || emitter >= static_cast<int>(slot->templates.size())) return nullptr;
-    return slot->templates[static_cast<size_t>(emitter)].get();
+loom::ParticleSystem* ParticleMgr::getTemplate(int id, int emitter) {
+    if (id < 0 || id >= kEffectCount) return nullptr;
+    Effect& slot = _effects[static_cast<size_t>(id)];
+    if (emitter < 0 || emitter >= static_cast<int>(slot.templates.size())) return nullptr;
+    return templateOf(slot, static_cast<size_t>(emitter));
 }
 
 // --- showing ---
@@ -208,10 +237,10 @@ loom::Node* ParticleMgr::displayParticleNode(int id, loom::Node* parent, loom::V
 loom::Node* ParticleMgr::getParticleNode(int id) {
     loom::Node* node = loom::Node::create();
     node->setName(effectNodeName(id));
-    const Effect* slot = effect(id);
+    Effect* slot = id >= 0 && id < kEffectCount ? &_effects[static_cast<size_t>(id)] : nullptr;
     if (slot) {
         for (size_t j = 0; j < slot->data.size(); ++j) {
-            const loom::ParticleSystem* tmpl = slot->templates[j].get();
+            const loom::ParticleSystem* tmpl = templateOf(*slot, j);
             if (!tmpl) continue;
             loom::ParticleSystem* emitter = tmpl->clone();
             loom::RefPtr<loom::FiniteTimeAction> move = fixedEmitter(emitter, id, slot->data[j]);

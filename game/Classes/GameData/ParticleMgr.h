@@ -1,9 +1,11 @@
 #pragma once
 // The particle effects by a small id (0..35). Each effect is a folder "particles/<name>/" with
 // data.xml (a loop flag and the placement and timing of each emitter) and one emitter
-// definition per emitter, "test<n>.plist". All 36 effects are read once, when the manager is
-// first used (the loading screen does it before the play scene); showing an effect then reads
-// no file: it copies the loaded emitters, places and colours them, and starts them.
+// definition per emitter, "test<n>.plist". Every data.xml is read when the manager is first
+// used (the loading screen does it before the play scene), and so are the emitter definitions
+// when the run draws pictures (readAllTemplates); a run that draws none reads a definition when
+// its effect first shows. Showing an effect copies the loaded emitters, places and colours
+// them, and starts them.
 #include "core/Geometry.h"
 #include "core/Node.h"
 #include "core/RefPtr.h"
@@ -41,7 +43,7 @@ public:
     // A one-shot effect leaves its parent this long after it was made.
     static constexpr float kLifetime = 4.0f;
 
-    // Created on first use, which reads every effect.
+    // Created on first use, which reads every effect's data.xml.
     static ParticleMgr* getInstance();
     // Whether the manager exists (never creates it).
     static bool isCreated();
@@ -72,12 +74,14 @@ public:
 
     // What was loaded, for the tests: the loop flag, the number of emitters in data.xml, an
     // emitter's placement (null outside the effect) and its template (null when its
-    // definition file was missing or empty).
+    // definition file was missing or empty; read now if it had not been).
     bool isLooping(int id) const;
     int getEmitterCount(int id) const;
     const ParticleData* getEmitterData(int id, int emitter) const;
-    loom::ParticleSystem* getTemplate(int id, int emitter) const;
+    loom::ParticleSystem* getTemplate(int id, int emitter);
 
+    // Reads every emitter definition not read yet, so that showing an effect reads no file.
+    void readAllTemplates();
     // Lets go of every loaded emitter; effects shown after this are empty.
     void destroyParticleEmitter();
 
@@ -88,7 +92,10 @@ private:
     struct Effect {
         bool loop = false;
         std::vector<ParticleData> data;
-        std::vector<loom::RefPtr<loom::ParticleSystem>> templates;  // one per data entry, may be null
+        std::vector<std::string> files;  // one per data entry; "" when the definition is missing
+        // One per data entry, read on first use (or by readAllTemplates); null when missing or empty.
+        std::vector<loom::RefPtr<loom::ParticleSystem>> templates;
+        std::vector<bool> read;
     };
 
     ParticleMgr() = default;
@@ -96,11 +103,14 @@ private:
     static ParticleMgr*& instance();
 
     void initParticleEmitter();
-    static Effect loadEffect(int id);
+    // The effect's data.xml, and which of its definitions exist; `definitions` counts those.
+    static Effect loadEffect(int id, uint32_t& definitions);
     // Words 0..8 from the integer texts of the element's first nine children (missing: 0).
     static ParticleData getParticleData(const tinyxml2::XMLElement& element);
     static loom::RefPtr<loom::ParticleSystem> loadTemplate(const std::string& file);
     const Effect* effect(int id) const;
+    // The template of the effect's emitter, read now if it has not been.
+    loom::ParticleSystem* templateOf(Effect& slot, size_t emitter);
 
     // Applies the emitter's placement; returns the movement to start when it is added (or null).
     static loom::RefPtr<loom::FiniteTimeAction> fixedEmitter(loom::ParticleSystem* emitter, int id,
