@@ -29,12 +29,15 @@
 #include "particles/ParticleSystem.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/SdlWindowHost.h"
 #include "core/Scene.h"
 #include "render/ClippingNode.h"
 #include "render/NullRenderer.h"
+#include "render/RedrawFilter.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -321,24 +324,15 @@ void BM_ColourBombPlusColourBombSwapToRest(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourBombPlusColourBombSwapToRest)->Unit(benchmark::kMillisecond);
 
-// The colour bomb + colour bomb combination from the swap until the board waits again, on the
-// headless backend (argument 0) and drawn in software at 720 x 1280 (argument 1): the figure is
-// the slowest frame of each run, so a frame that decodes or uploads a picture in the middle of
-// the combination shows. Each run starts a fresh level through the loading screen (which purges
-// the textures of the level before and preloads again) with the same renderer throughout, as a
-// window would. In software the slowest frames are those of the combination's particle burst.
-void BM_ColourBombPairWorstFrame(benchmark::State& state) {
+// The colour bomb + colour bomb combination from the swap until the board waits again, each frame
+// drawn into `renderer` (none: the headless backend): the figure is the slowest frame of each
+// run, so a frame that decodes or uploads a picture in the middle of the combination shows.
+// Each run starts a fresh level through the loading screen (which purges the textures of the
+// level before and preloads again) with the same renderer throughout, as a window would.
+void colourBombPairWorstFrame(benchmark::State& state, loom::Renderer* renderer) {
     PlayScene scene;
-    std::optional<loom::SoftwareCanvas> canvas;
     loom::Director& director = loom::Director::getInstance();
-    if (state.range(0) == 1) {
-        canvas.emplace(720, 1280);
-        if (!canvas->isValid()) {
-            state.SkipWithError("no software canvas");
-            return;
-        }
-        director.setRenderer(&canvas->renderer());
-    }
+    if (renderer) director.setRenderer(renderer);
     std::string why;
     double frameSum = 0;
     long frames = 0, runs = 0;
@@ -372,14 +366,61 @@ void BM_ColourBombPairWorstFrame(benchmark::State& state) {
         ++runs;
     }
     scene.clear();
-    if (canvas) director.setRenderer(nullptr);
+    if (renderer) director.setRenderer(nullptr);
     if (runs > 0) {
         state.counters["mean_frame_ms"] = frameSum / static_cast<double>(frames) * 1e3;
         state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(runs);
     }
 }
+
+// On the headless backend (argument 0), and drawn whole every frame in software into a 720 x
+// 1280 canvas (argument 1).
+void BM_ColourBombPairWorstFrame(benchmark::State& state) {
+    if (state.range(0) == 0) {
+        colourBombPairWorstFrame(state, nullptr);
+        return;
+    }
+    loom::SoftwareCanvas canvas(720, 1280);
+    if (!canvas.isValid()) {
+        state.SkipWithError("no software canvas");
+        return;
+    }
+    colourBombPairWorstFrame(state, &canvas.renderer());
+}
 // Few runs: each plays a whole level start and combination in software, while the figure is one frame.
 BENCHMARK(BM_ColourBombPairWorstFrame)->ArgName("software")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same in a 720 x 1280 window with SDL's software renderer, drawn as the game's window draws:
+// through its redraw filter, frames that change only part of the picture drawn and shown in
+// part. The window is SDL's dummy video driver's, whose picture is the window's memory, so no
+// display is needed and the figure leaves out only the copy of the damage to the screen.
+void BM_ColourBombPairWorstWindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    loom::SdlWindowHost host;
+    if (!host.open("bench")) {
+        state.SkipWithError("no window on SDL's dummy video driver");
+        return;
+    }
+    SDL_SetWindowSize(host.window(), 720, 1280);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) host.handleEvent(event);
+    // The dummy driver does not always tell of the new size itself.
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.windowID = SDL_GetWindowID(host.window());
+    host.handleEvent(resized);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host.window(), &w, &h);
+    if (w != 720 || h != 1280) {
+        state.SkipWithError("the window could not be made 720 x 1280");
+        return;
+    }
+    colourBombPairWorstFrame(state, host.redrawFilter());
+    state.counters["frames_in_part"] = static_cast<double>(host.redrawFilter()->framesDrawnInPart());
+    state.counters["frames_drawn"] = static_cast<double>(host.redrawFilter()->framesDrawn());
+}
+BENCHMARK(BM_ColourBombPairWorstWindowFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Whole frames of the board at rest: the base the effects frame is measured against.
 void BM_IdlePlaySceneFrame(benchmark::State& state) {

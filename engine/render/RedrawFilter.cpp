@@ -65,35 +65,68 @@ void RedrawFilter::Record::clearAll() {
     indices.clear();
 }
 
+std::vector<Rect> RedrawFilter::clipsAfter(const std::vector<Op>& ops, size_t from, size_t to, std::vector<Rect> open) {
+    for (size_t i = from; i < to; ++i) {
+        if (ops[i].kind == OpKind::Push) open.push_back(ops[i].clip);
+        if (ops[i].kind == OpKind::Pop && !open.empty()) open.pop_back();
+    }
+    return open;
+}
+
+bool RedrawFilter::Op::sameCallAs(const Op& o) const {
+    return kind == o.kind && blend == o.blend && textureId == o.textureId && vertexCount == o.vertexCount &&
+           indexCount == o.indexCount && indexed == o.indexed && clip == o.clip;
+}
+
+bool RedrawFilter::Record::drawsTheSame(const Op& op, const Record& other, const Op& otherOp) const {
+    return op.textureVersion == otherOp.textureVersion &&
+           std::memcmp(vertices.data() + op.firstVertex, other.vertices.data() + otherOp.firstVertex,
+                       static_cast<size_t>(op.vertexCount) * sizeof(Vertex)) == 0 &&
+           (!op.indexed || std::memcmp(indices.data() + op.firstIndex, other.indices.data() + otherOp.firstIndex,
+                                       static_cast<size_t>(op.indexCount) * sizeof(int)) == 0);
+}
+
 std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& shown, const Record& current) {
-    if (!(shown.clear == current.clear) || shown.ops.size() != current.ops.size() ||
-        shown.vertices.size() != current.vertices.size() || shown.indices.size() != current.indices.size())
+    if (!(shown.clear == current.clear)) return std::nullopt;
+    // The calls both frames make alike from the start (head) and from the end (tail); between
+    // them, whatever either frame draws is damage. Outside the damage every pixel is then drawn
+    // by the same calls in the same order as before.
+    const size_t n = shown.ops.size(), m = current.ops.size();
+    size_t head = 0;
+    while (head < n && head < m && shown.ops[head].sameCallAs(current.ops[head])) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && shown.ops[n - 1 - tail].sameCallAs(current.ops[m - 1 - tail])) ++tail;
+    // The calls after the middle must draw under the same clips in both frames.
+    const std::vector<Rect> open = clipsAfter(current.ops, 0, head, {});
+    if (clipsAfter(shown.ops, head, n - tail, open) != clipsAfter(current.ops, head, m - tail, open))
         return std::nullopt;
+
     float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     bool any = false;
-    size_t first = 0;
-    for (size_t i = 0; i < current.ops.size(); ++i) {
-        const Op& was = shown.ops[i];
-        const Op& now = current.ops[i];
-        if (was.kind != now.kind || was.blend != now.blend || was.textureId != now.textureId ||
-            was.firstVertex != now.firstVertex || was.vertexCount != now.vertexCount ||
-            was.firstIndex != now.firstIndex || was.indexCount != now.indexCount || was.indexed != now.indexed ||
-            !(was.clip == now.clip))
-            return std::nullopt;
-        if (now.kind == OpKind::Push || now.kind == OpKind::Pop) continue;
-        if (was.textureVersion == now.textureVersion &&
-            sameRange(shown.vertices, current.vertices, now.firstVertex, now.vertexCount) &&
-            sameRange(shown.indices, current.indices, now.firstIndex, now.indexCount))
-            continue;
+    size_t first = m;
+    auto grow = [&](const Record& record, const Op& op) {
+        if (op.kind == OpKind::Push || op.kind == OpKind::Pop || op.vertexCount <= 0) return false;
         if (!any) {
-            x0 = x1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.x : 0;
-            y0 = y1 = now.vertexCount > 0 ? current.vertices[static_cast<size_t>(now.firstVertex)].pos.y : 0;
+            x0 = x1 = record.vertices[static_cast<size_t>(op.firstVertex)].pos.x;
+            y0 = y1 = record.vertices[static_cast<size_t>(op.firstVertex)].pos.y;
             any = true;
-            first = i;
         }
-        growOver(shown.vertices, was.firstVertex, was.vertexCount, x0, y0, x1, y1);
-        growOver(current.vertices, now.firstVertex, now.vertexCount, x0, y0, x1, y1);
-    }
+        growOver(record.vertices, op.firstVertex, op.vertexCount, x0, y0, x1, y1);
+        return true;
+    };
+    auto compare = [&](size_t was, size_t now) {
+        const Op &a = shown.ops[was], &b = current.ops[now];
+        if (a.kind == OpKind::Push || a.kind == OpKind::Pop || shown.drawsTheSame(a, current, b)) return;
+        grow(shown, a);
+        grow(current, b);
+        first = std::min(first, now);
+    };
+    for (size_t i = 0; i < head; ++i) compare(i, i);
+    for (size_t i = head; i < n - tail; ++i)
+        if (grow(shown, shown.ops[i])) first = std::min(first, head);
+    for (size_t i = head; i < m - tail; ++i)
+        if (grow(current, current.ops[i])) first = std::min(first, head);
+    for (size_t t = 0; t < tail; ++t) compare(n - 1 - t, m - 1 - t);
     if (!any) return std::nullopt;
     return Damage{Rect(x0 - kDamageMargin, y0 - kDamageMargin, x1 - x0 + 2 * kDamageMargin, y1 - y0 + 2 * kDamageMargin),
                   first};

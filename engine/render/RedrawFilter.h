@@ -9,10 +9,11 @@
 // a label's new text; new pixels in a texture) and a picture at rest costs the visit only.
 // Drawing into a render target cannot wait for the frame's end: a frame that does so is drawn
 // straight through from there on (as are calls outside a frame). While hidden, nothing is drawn.
-// When a frame makes the same calls as the one on show and only some of them moved or changed
-// their pixels, and the renderer keeps its picture between frames, only the part of the picture
-// those calls cover, before and after, is drawn again (a hint wiggling two candies redraws two
-// cells, not the screen). When the renderer can keep a backdrop, and frame after frame the
+// When a frame makes the calls of the one on show and only some of them moved or changed their
+// pixels, or calls came or went between the same first and last ones, and the renderer keeps
+// its picture between frames, only the part of the picture those calls cover, before and
+// after, is drawn again (a hint wiggling two candies redraws two cells, not the screen; a
+// sweep across the board redraws the board, not the background around it). When the renderer can keep a backdrop, and frame after frame the
 // changes all come after the same first calls (the board behind a hint), those calls are drawn
 // once into the backdrop; later frames put the damage back from it and draw only the calls
 // after them that reach into it.
@@ -79,6 +80,8 @@ private:
         bool indexed = false;
         Rect clip;
         bool sameAs(const Op& o) const;
+        // The same call wherever it comes in its frame: kind, texture, blend, counts and clip.
+        bool sameCallAs(const Op& o) const;
     };
     struct Record {
         Color4B clear;
@@ -87,6 +90,9 @@ private:
         std::vector<int> indices;
         void clearAll();
         bool sameAs(const Record& other) const;
+        // Two calls alike (sameCallAs), one of this record and one of `other`, draw the same:
+        // the same pixels of their texture at the same vertices, with the same indices.
+        bool drawsTheSame(const Op& op, const Record& other, const Op& otherOp) const;
     };
 
     // Who a texture is for this filter: a number no other texture had while the filter lived.
@@ -97,14 +103,17 @@ private:
     void startDrawingThrough();
     // The frame's picture from the one on show: the frame begun in full or in part.
     void replay(const Record& record, const std::optional<Rect>& damage = std::nullopt);
-    // What changes between two records that make the same calls under the same clips: the
-    // bounds of every call whose vertices, indices or pixels differ, before and after, and the
-    // first such call. Nothing when the calls themselves differ.
+    // What changes between two records: the bounds of every call whose vertices, indices or
+    // pixels differ, before and after, and of every call between those the two make alike from
+    // the start and from the end; and the first such call of the current record. Nothing when
+    // nothing differs, or the calls after the ones that differ would draw under other clips.
     struct Damage {
         Rect area;
         size_t firstChanged = 0;
     };
     static std::optional<Damage> damageBetween(const Record& shown, const Record& current);
+    // The clips open after the calls [from, to), starting with those of `open`.
+    static std::vector<Rect> clipsAfter(const std::vector<Op>& ops, size_t from, size_t to, std::vector<Rect> open);
     // Plays the record's calls [from, to) into the renderer.
     void play(const Record& record, size_t from, size_t to);
     // The frame drawn in part over the backdrop (drawn first when the changes have kept after

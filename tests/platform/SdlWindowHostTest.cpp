@@ -482,7 +482,8 @@ namespace {
 // (as pieces move during play) make no backdrop and are drawn in part over the picture on show.
 struct WiggleCase {
     const char* name;
-    bool inTurn;  // a different picture changes every frame
+    bool inTurn;     // a different picture changes every frame
+    bool comesAndGoes;  // the picture is shown and hidden in turn (a call comes and goes) instead
 };
 
 class FrameInPart : public SdlWindowHostTest, public ::testing::WithParamInterface<WiggleCase> {};
@@ -519,11 +520,21 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     };
     const bool inTurn = GetParam().inTurn;
     auto pieceAt = [&](int step) { return inTurn ? step % 5 : 2; };
+    // The piece's scale at a step, and the change made to it then.
+    auto scaleAt = [&](int step) { return GetParam().comesAndGoes ? 1.1f : 1.1f + 0.013f * static_cast<float>(step % 7); };
+    auto change = [&](int step) {
+        Sprite* piece = pieces[static_cast<size_t>(pieceAt(step))];
+        if (GetParam().comesAndGoes)
+            piece->setVisible(!piece->isVisible());
+        else
+            piece->setScale(scaleAt(step));
+    };
     runFrame();
     runFrame();
-    // The wiggle under way: steady, its first frames make the backdrop.
-    for (int step = 0; step < RedrawFilter::kSteadyFramesForBackdrop; ++step) {
-        pieces[static_cast<size_t>(pieceAt(step))]->setScale(1.05f + 0.01f * static_cast<float>(step));
+    // The wiggle under way: steady, its first frames make the backdrop (steps 15 on: other
+    // scales than the first steps below give).
+    for (int step = 15; step < 15 + RedrawFilter::kSteadyFramesForBackdrop; ++step) {
+        change(step);
         runFrame();
     }
     ASSERT_EQ(filter->backdropsDrawn(), inTurn ? 0u : 1u);
@@ -532,8 +543,8 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     const int wide = static_cast<int>(w.width);
     for (int step = 1; step <= 12; ++step) {
         const int moved = pieceAt(step);
-        const float scale = 1.1f + 0.013f * static_cast<float>(step % 7);
-        pieces[static_cast<size_t>(moved)]->setScale(scale);
+        const float scale = scaleAt(step);
+        change(step);
         runFrame();
         const std::vector<uint8_t> drawnInPart = windowPixels();
         filter->requestRedraw();
@@ -562,7 +573,9 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
-                         ::testing::Values(WiggleCase{"OnePictureSteadily", false}, WiggleCase{"PicturesInTurn", true}),
+                         ::testing::Values(WiggleCase{"OnePictureSteadily", false, false},
+                                           WiggleCase{"PicturesInTurn", true, false},
+                                           WiggleCase{"OnePictureShownAndHidden", false, true}),
                          [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(RedrawFilterTest, AHiddenWindowDrawsNothingAndTheFirstFrameShownIsDrawn) 
 }
 
 // Over a renderer that keeps its picture, a frame that only moves the sprite redraws the part
-// of the picture the sprite left and the part it came to; anything else changing redraws it all.
+// of the picture the sprite left and the part it came to, and a node added only where it is;
+// a redraw asked for draws it all.
 TEST_F(RedrawFilterTest, AMoveRedrawsOnlyWhereTheSpriteWasAndIs) {
     inner.keeps = true;
     framesDrawnOver(2);
@@ -183,16 +184,48 @@ TEST_F(RedrawFilterTest, AMoveRedrawsOnlyWhereTheSpriteWasAndIs) {
         const char* what;
         std::function<void()> change;
     };
-    const Case whole[] = {
-        {"a node added", [&] { scene->addChild(LayerColor::create(Color4B(1, 2, 3, 255), 5, 5)); }},
-        {"a redraw asked for", [&] { filter.requestRedraw(); }},
+    auto* added = LayerColor::create(Color4B(1, 2, 3, 255), 5, 5);
+    added->setPosition(40, 40);
+    scene->addChild(added);
+    ASSERT_EQ(framesDrawnOver(1), 1);
+    ASSERT_EQ(inner.damages.size(), 2u) << "a node added is drawn in part";
+    const Rect where = inner.damages.back();
+    EXPECT_LE(where.minX(), 40);
+    EXPECT_GE(where.maxX(), 45);
+    EXPECT_GT(where.minX(), 30) << "the square at 10..30 is not redrawn";
+    EXPECT_LT(where.maxX(), 58) << "nor the sprite";
+
+    filter.requestRedraw();
+    ASSERT_EQ(framesDrawnOver(1), 1);
+    EXPECT_EQ(inner.damages.size(), 2u) << "a redraw asked for redraws the whole picture";
+}
+
+// Calls made straight into the filter: between the same first and last calls one frame opens
+// another clip than the frame before, so the calls after it draw under another clip though
+// they are the same; only a whole redraw shows them right.
+TEST_F(RedrawFilterTest, CallsAfterAChangedClipAreRedrawnWhole) {
+    Director::getInstance().setRenderer(nullptr);
+    inner.keeps = true;
+    Vertex quad[4];
+    auto frame = [&](float clipX, float lastX) {
+        auto at = [&](float x) {
+            for (int i = 0; i < 4; ++i) quad[i] = Vertex{Vec2(x + static_cast<float>(i % 2) * 10, static_cast<float>(i / 2) * 10), Color4B(), Vec2(0, 0)};
+            return quad;
+        };
+        filter.beginFrame(Color4B());
+        filter.drawQuads(nullptr, at(0), 1, BlendMode::Alpha);
+        filter.pushClipRect(Rect(clipX, 0, 50, 50));
+        filter.drawQuads(nullptr, at(20), 1, BlendMode::Alpha);
+        filter.popClipRect();
+        filter.drawQuads(nullptr, at(lastX), 1, BlendMode::Alpha);
+        filter.endFrame();
     };
-    for (const Case& c : whole) {
-        c.change();
-        const size_t before = inner.damages.size();
-        ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
-        EXPECT_EQ(inner.damages.size(), before) << c.what << " redraws the whole picture";
-    }
+    frame(0, 100);
+    frame(0, 101);
+    ASSERT_EQ(inner.damages.size(), 1u) << "a call moved alone is drawn in part";
+    frame(5, 102);
+    EXPECT_EQ(inner.damages.size(), 1u) << "the clip changed: drawn whole";
+    EXPECT_EQ(inner.framesEnded, 3);
 }
 
 // A node drawing one quad (as particles are drawn) at its own place.
