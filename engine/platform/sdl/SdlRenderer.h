@@ -73,6 +73,10 @@ public:
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
+    // Whether a picture keeps its CPU pixels after its upload, for faded and tinted copies
+    // straight into the surface (small ones do, over SDL's software renderer with a surface);
+    // the others are copied by SDL.
+    bool keepsPixelsForCopies(const Texture& texture) const;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
@@ -101,8 +105,6 @@ private:
     // SDL's software renderer with its surface known, no render target bound and no backdrop
     // being drawn. Null otherwise.
     SDL_Surface* surfaceForCopies(Texture* texture) const;
-    // Whether an uploaded picture keeps its CPU pixels for copies straight into the surface.
-    bool keepsPixelsForCopies(const Texture& texture) const;
     // Copies the straight rectangle from topLeft to bottomRight (its other corners are
     // others[0] and others[1]) straight into the surface when SDL would copy it unscaled;
     // false leaves it to SDL.
