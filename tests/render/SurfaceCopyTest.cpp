@@ -1,4 +1,4 @@
-// Faded and tinted rectangles drawn straight into the software renderer's surface must give
+// Unscaled rectangles drawn straight into the software renderer's surface must give
 // every pixel SDL's software renderer gives for the same rectangle: each case is drawn by a
 // renderer that knows its surface (straight in) and by one that does not (through SDL), over
 // the same background of noise, and the surfaces are compared word for word.
@@ -21,14 +21,16 @@ class SurfaceCopyTest : public RenderTest {};
 
 constexpr int kWide = 64, kHigh = 48;
 
-// Noise of every alpha, some texels fully transparent and some opaque.
+// Noise of every alpha, in runs of six texels transparent, opaque or of any alpha.
 Picture noise(int w, int h, unsigned seed) {
     Picture p(w, h);
     std::mt19937 random(seed);
     for (int y = 0; y < h; ++y) {
+        uint32_t run = 0;
         for (int x = 0; x < w; ++x) {
             const uint32_t v = random();
-            const uint8_t alpha = v % 5 == 0 ? 0 : v % 5 == 1 ? 255 : static_cast<uint8_t>(v >> 24);
+            if (x % 6 == 0) run = v % 3;
+            const uint8_t alpha = run == 0 ? 0 : run == 1 ? 255 : static_cast<uint8_t>(v >> 24);
             p.set(x, y, Color4B(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), alpha));
         }
     }
@@ -94,12 +96,11 @@ struct CopyCase {
     std::vector<Piece> pieces;      // drawn in one call
     std::optional<Rect> clip = std::nullopt;  // design units
     Size design = Size(kWide, kHigh);
-    // SDL calls the straight renderer still makes: 1 for what SDL scales, flips or copies with
-    // arithmetic of its own (opaque white), and is left to.
+    // SDL calls the straight renderer still makes: 1 for what SDL scales or flips, and is left to.
     unsigned long leftToSdl = 0;
 };
 
-const Color4B kFaded(255, 255, 255, 140), kTinted(250, 120, 30, 255), kTintedAndFaded(90, 200, 255, 77);
+const Color4B kOpaque(255, 255, 255, 255), kFaded(255, 255, 255, 140), kTinted(250, 120, 30, 255), kTintedAndFaded(90, 200, 255, 77);
 
 const CopyCase kCases[] = {
     {"FadedRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{10, 7, 3, 2, 30, 20}}},
@@ -111,6 +112,12 @@ const CopyCase kCases[] = {
     {"AddedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Additive, kFaded, {{12, 9, 4, 4, 25, 21}}},
     {"UnblendedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::None, kTintedAndFaded, {{12, 9, 4, 4, 25, 21}}},
     {"UnblendedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::None, kTinted, {{12, 9, 4, 4, 25, 21}}},
+    // Opaque white SDL blends with arithmetic of its own, which differs between RGBA32 and the others.
+    {"OpaqueRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueUnblendedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::None, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueAddedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Additive, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
     // SDL truncates the corner and the size to whole pixels, towards 0 left of the surface.
     {"FractionalCorners", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{10.375f, 6.75f, 2, 1, 20, 20}, {40.5f, 30.125f, 1, 2, 13, 11}}},
     {"FractionalArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Additive, kTinted, {{33.99f, 0.5f, 0, 5, 17, 9}}},
@@ -130,8 +137,6 @@ const CopyCase kCases[] = {
      Size(kWide, kHigh), 1},
     {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
      std::nullopt, Size(kWide, kHigh), 1},
-    {"OpaqueWhiteStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, Color4B(255, 255, 255, 255),
-     {{8, 8, 0, 0, 20, 16}}, std::nullopt, Size(kWide, kHigh), 1},
 };
 
 class StraightCopies : public SurfaceCopyTest, public ::testing::WithParamInterface<CopyCase> {};
@@ -146,11 +151,12 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
              kHigh);
     for (const Piece& p : c.pieces) addPiece(vertices, indices, p, c.color, picture->getContentSize(), c.design.height);
 
+    // Blended over the clear colour, the background leaves every value in RGB888's unused byte too.
     auto draw = [&](Target& t) {
         SdlRenderer& r = *t.renderer;
         r.beginFrame(Color4B(0, 0, 0, 255));
         r.drawTriangles(background.get(), under.data(), static_cast<int>(under.size()), underIndices.data(),
-                        static_cast<int>(underIndices.size()), BlendMode::None);
+                        static_cast<int>(underIndices.size()), BlendMode::Alpha);
         r.flush();
         const unsigned long backgroundCalls = r.geometryCalls();
         if (c.clip) r.pushClipRect(*c.clip);
@@ -187,7 +193,7 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
     Target bare(c.format, Size(kWide, kHigh), false);
     bare.renderer->beginFrame(Color4B(0, 0, 0, 255));
     bare.renderer->drawTriangles(background.get(), under.data(), static_cast<int>(under.size()), underIndices.data(),
-                                 static_cast<int>(underIndices.size()), BlendMode::None);
+                                 static_cast<int>(underIndices.size()), BlendMode::Alpha);
     bare.renderer->endFrame();
     EXPECT_NE(bare.words(), b);
 }

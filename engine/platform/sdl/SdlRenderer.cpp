@@ -267,9 +267,10 @@ void SdlRenderer::prepareTexture(Texture* texture) {
 }
 
 bool SdlRenderer::keepsPixelsForCopies(const Texture& texture) const {
-    // Fonts' pages and small pictures: decoding one again in the frame of its first faded copy
-    // would cost more than SDL's copy (5 score fonts took 3 ms). Larger pictures let their
-    // pixels go and are copied by SDL.
+    // Fonts' pages and small pictures: decoding one again in the frame of its first copy would
+    // cost more than SDL's copy (the first faded score digits of 5 fonts took 3 ms). Larger
+    // pictures let their pixels go and are copied by SDL: keeping every picture's would cost a
+    // window some 9 MB for about a tenth of a software frame.
     constexpr long kKeptTexels = 512 * 128;
     return _software && (_surface || _window) && !texture.isRenderTarget() &&
            static_cast<long>(texture.getPixelsWide()) * texture.getPixelsHigh() <= kKeptTexels;
@@ -553,8 +554,7 @@ SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
 bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
                                   const SDL_Vertex* const others[2]) {
     const SDL_Color& c = topLeft.color;
-    // SDL copies opaque white with a blitter of its own arithmetic: those stay with it.
-    if (!_copySurface || (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)) return false;
+    if (!_copySurface) return false;
     // Each corner shows exactly the texture coordinates of its sides, so that SDL reads the
     // same whichever corners it takes them from.
     for (int i = 0; i < 2; ++i) {

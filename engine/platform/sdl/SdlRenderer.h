@@ -38,7 +38,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface a software renderer draws into, when its owner knows it (a software renderer
     // on a window finds its window's surface itself at every frame); quads and unscaled copies
-    // of a colour other than opaque white go straight into it. Null draws them through SDL.
+    // of pictures with their pixels at hand go straight into it. Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
     // Over OpenGL: every frame is shown by copying from the back buffer instead of swapping,
     // so the back buffer keeps the picture and a frame in part draws and shows just its
@@ -73,9 +73,9 @@ public:
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
-    // Whether a picture keeps its CPU pixels after its upload, for faded and tinted copies
-    // straight into the surface (small ones do, over SDL's software renderer with a surface);
-    // the others are copied by SDL.
+    // Whether a picture keeps its CPU pixels after its upload, for copies straight into the
+    // surface (small ones do, over SDL's software renderer with a surface); the others are
+    // copied by SDL.
     bool keepsPixelsForCopies(const Texture& texture) const;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).

@@ -2,20 +2,22 @@
 // Copies a picture's texels one for one into a 32-bit SDL surface, multiplied by a colour and
 // blended, with the very pixels SDL's software renderer makes for the same straight rectangle
 // (SDL_RenderGeometry of two triangles over it, one colour all over, unscaled). SDL copies a
-// rectangle whose colour is not opaque white through a general blitter, some 17-34 us for a
-// score digit of 31 x 62 texels where its opaque copy takes 5; here it costs about as much as the
-// opaque one. What SDL does was found by comparing with it over random pictures, colours,
-// positions with fractional parts, clips and surface edges, for these three surface formats:
-// RGBA32 (the headless canvas), ARGB8888 and RGB888 (window surfaces).
+// rectangle whose colour is not opaque white through a general blitter: a score digit of
+// 31 x 62 texels at half alpha takes it 17-35 us, here about 4; opaque white ones it blends
+// itself at 4-9 us a digit or a candy, here 2-3 (a whole 720 x 1280 picture 1 ms, here 0.2-0.3).
+// What SDL does was found by comparing with it over random pictures, colours, positions with
+// fractional parts, clips and surface edges, for these three surface formats: RGBA32 (the
+// headless canvas), ARGB8888 and RGB888 (window surfaces).
 //
 // Where: SDL truncates the rectangle's top left corner and its size to whole pixels, and the
 // texture coordinates of its corners times the picture's size (in float) to whole texels; the
-// copy is unscaled when the two sizes agree. How: with m the colour and t the texel, each
-// channel s = t * m / 255 (divisions truncate), then
+// copy is unscaled when the two sizes agree. How, with any colour but opaque white: with m the
+// colour and t the texel, each channel s = t * m / 255 (divisions truncate), then
 //   Alpha:    d = s * sa / 255 + d * (255 - sa) / 255, the surface's alpha likewise from sa
 //   Additive: d = min(255, d + s * sa / 255), the surface's alpha kept
 //   None:     d = s
-// and RGB888's unused byte is written 0.
+// and RGB888's unused byte is written 0. Opaque white blends and copies otherwise (see
+// SurfaceCopy.cpp); added, it is as above.
 #include "core/Geometry.h"
 #include "core/Renderer.h"
 
