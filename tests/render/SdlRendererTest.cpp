@@ -238,6 +238,8 @@ TEST_F(SdlRendererTest, TrianglesOfOneTextureAreMergedIntoOneCall) {
     }
     root->addChild(LayerColor::create(kGreen, 5, 5));  // no texture: a second call
     SoftwareCanvas canvas(180, 320, Size(180, 320));
+    // What is sent to SDL is merged; unscaled copies would go straight into a surface it knew.
+    canvas.renderer().setSurface(nullptr);
     canvas.renderer().beginFrame(kBlack);
     root->visit(canvas.renderer(), AffineTransform::identity());
     canvas.renderer().endFrame();

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/sdl/DesignMapping.h"
+#include "platform/sdl/SurfaceCopy.h"
 #include "platform/sdl/SurfaceQuads.h"
 #include "render/Texture.h"
 
@@ -256,13 +257,23 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
     if (slot->version != texture->getPixelsVersion()) {
         SDL_UpdateTexture(slot->sdl(), nullptr, texture->getPixels().data(), w * 4);
         slot->version = texture->getPixelsVersion();
-        texture->pixelsUploaded();
+        if (!keepsPixelsForCopies(*texture)) texture->pixelsUploaded();
     }
     return slot->sdl();
 }
 
 void SdlRenderer::prepareTexture(Texture* texture) {
     if (texture) textureFor(texture);
+}
+
+bool SdlRenderer::keepsPixelsForCopies(const Texture& texture) const {
+    // Fonts' pages and small pictures: decoding one again in the frame of its first copy would
+    // cost more than SDL's copy (the first faded score digits of 5 fonts took 3 ms). Larger
+    // pictures let their pixels go and are copied by SDL: keeping every picture's would cost a
+    // window some 9 MB for about a tenth of a software frame.
+    constexpr long kKeptTexels = 512 * 128;
+    return _software && (_surface || _window) && !texture.isRenderTarget() &&
+           static_cast<long>(texture.getPixelsWide()) * texture.getPixelsHigh() <= kKeptTexels;
 }
 
 Vec2 SdlRenderer::scale() const {
@@ -452,11 +463,12 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         sdl = textureFor(texture);
         if (!sdl) return;
     }
-    if (!_pendingIndices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
+    if (!_pendingVertices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
     _pendingTexture = texture;
     _pendingSdl = sdl;
     _pendingBlend = blend;
     _pendingTexels = texture ? texture->getContentSize() : Size();
+    _copySurface = surfaceForCopies(texture);
 
     const Vec2 s = scale();
     const Vec2 o = offset();
@@ -498,15 +510,8 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
     // What SDL has queued lies under the quads.
     flush();
     SDL_RenderFlush(_renderer);
-    SDL_Rect clip{0, 0, _surface->w, _surface->h};
-    if (isLetterboxed()) {
-        const SDL_Rect picture = viewportPixels();
-        SDL_IntersectRect(&clip, &picture, &clip);
-    }
-    if (const std::optional<Rect> inside = effectiveClip()) {
-        const SDL_Rect r = toPixels(*inside);
-        if (!SDL_IntersectRect(&clip, &r, &clip)) return;
-    }
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (!clip) return;
     SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
     if (const QuadPictureFacts* facts = QuadPictureFacts::of(*texture, picture)) {
         picture.white = facts->white;
@@ -521,9 +526,62 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
         const Vertex* v = vertices + q * 4;
         const Vec2 corners[3] = {toPixel(v[0].pos), toPixel(v[1].pos), toPixel(v[2].pos)};
         const Vec2 uv[3] = {v[0].uv, v[1].uv, v[2].uv};
-        SurfaceQuads::draw(_surface, clip, picture, corners, uv, v[0].color, blend);
+        SurfaceQuads::draw(_surface, *clip, picture, corners, uv, v[0].color, blend);
     }
     if (locked) SDL_UnlockSurface(_surface);
+}
+
+std::optional<SDL_Rect> SdlRenderer::surfaceClip() const {
+    SDL_Rect clip{0, 0, _surface->w, _surface->h};
+    if (isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        if (!SDL_IntersectRect(&clip, &picture, &clip)) return std::nullopt;
+    }
+    if (const std::optional<Rect> inside = effectiveClip()) {
+        const SDL_Rect r = toPixels(*inside);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return std::nullopt;
+    }
+    return clip;
+}
+
+SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
+    // A render target's picture is SDL's; reading it back would cost more than the copy saves.
+    if (!_software || !_surface || !_targets.empty() || _drawingBackdrop || !texture || texture->isRenderTarget())
+        return nullptr;
+    return SurfaceCopy::canDrawInto(_surface) ? _surface : nullptr;
+}
+
+bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
+                                  const SDL_Vertex* const others[2]) {
+    const SDL_Color& c = topLeft.color;
+    if (!_copySurface) return false;
+    // Each corner shows exactly the texture coordinates of its sides, so that SDL reads the
+    // same whichever corners it takes them from.
+    for (int i = 0; i < 2; ++i) {
+        const SDL_Vertex& o = *others[i];
+        const SDL_Vertex& sameX = o.position.x == topLeft.position.x ? topLeft : bottomRight;
+        const SDL_Vertex& sameY = o.position.y == topLeft.position.y ? topLeft : bottomRight;
+        if (o.tex_coord.x != sameX.tex_coord.x || o.tex_coord.y != sameY.tex_coord.y) return false;
+    }
+    const int w = _pendingTexture->getPixelsWide(), h = _pendingTexture->getPixelsHigh();
+    const std::optional<SurfaceCopy::Placement> placement =
+        SurfaceCopy::unscaled(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
+    if (!placement) return false;
+    // Never decoded here: a picture whose pixels went with its upload is copied by SDL.
+    if (!_pendingTexture->hasPixelsInMemory()) return false;
+    const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
+    if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (!clip) return true;
+    // What is queued so far lies under the copy.
+    sendQueued();
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
+    if (SDL_MUSTLOCK(_copySurface) && !locked) return false;
+    SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{pixels.data(), w, h}, *placement,
+                      Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
+    if (locked) SDL_UnlockSurface(_copySurface);
+    return true;
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {
@@ -546,6 +604,11 @@ bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<i
     const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
                      &b = _pendingVertices[static_cast<size_t>(r->others[1])];
     if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
+        // The falling diagonal runs from the top left corner to the bottom right one.
+        const SDL_Vertex &from = fallingDiagonal ? p : a, &to = fallingDiagonal ? q : b;
+        const bool leftFirst = from.position.x < to.position.x;
+        const SDL_Vertex* const others[2] = {fallingDiagonal ? &a : &p, fallingDiagonal ? &b : &q};
+        if (copyIntoSurface(leftFirst ? from : to, leftFirst ? to : from, others)) return true;
         _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
         _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
     } else {
@@ -608,6 +671,14 @@ void SdlRenderer::splitAtCentre(int a, int b, int c, int depth) {
 }
 
 void SdlRenderer::flush() {
+    sendQueued();
+    _pendingVertices.clear();
+    _pendingTexture = nullptr;
+    _pendingSdl = nullptr;
+    _copySurface = nullptr;
+}
+
+void SdlRenderer::sendQueued() {
     if (_pendingIndices.empty()) return;
     const SDL_BlendMode mode = sdlBlend(_pendingBlend);
     if (_pendingSdl) {
@@ -618,10 +689,7 @@ void SdlRenderer::flush() {
     SDL_RenderGeometry(_renderer, _pendingSdl, _pendingVertices.data(), static_cast<int>(_pendingVertices.size()),
                        _pendingIndices.data(), static_cast<int>(_pendingIndices.size()));
     ++_geometryCalls;
-    _pendingVertices.clear();
     _pendingIndices.clear();
-    _pendingTexture = nullptr;
-    _pendingSdl = nullptr;
 }
 
 bool SdlRenderer::outsideReach(const Vertex* vertices, int vertexCount) const {

@@ -37,8 +37,8 @@ public:
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface a software renderer draws into, when its owner knows it (a software renderer
-    // on a window finds its window's surface itself at every frame); quads go straight into it.
-    // Null draws them through SDL.
+    // on a window finds its window's surface itself at every frame); quads and unscaled copies
+    // of pictures with their pixels at hand go straight into it. Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
     // Over OpenGL: every frame is shown by copying from the back buffer instead of swapping,
     // so the back buffer keeps the picture and a frame in part draws and shows just its
@@ -73,6 +73,10 @@ public:
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
+    // Whether a picture keeps its CPU pixels after its upload, for copies straight into the
+    // surface (small ones do, over SDL's software renderer with a surface); the others are
+    // copied by SDL.
+    bool keepsPixelsForCopies(const Texture& texture) const;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
@@ -97,6 +101,20 @@ private:
     // Queue the pending texture's triangles (indices into _pendingVertices) in the forms
     // SDL's software renderer draws right; see SdlRenderer.cpp.
     bool queueRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second);
+    // The surface the pending texture's copies may go straight into (see SurfaceCopy): over
+    // SDL's software renderer with its surface known, no render target bound and no backdrop
+    // being drawn. Null otherwise.
+    SDL_Surface* surfaceForCopies(Texture* texture) const;
+    // Copies the straight rectangle from topLeft to bottomRight (its other corners are
+    // others[0] and others[1]) straight into the surface when SDL would copy it unscaled;
+    // false leaves it to SDL.
+    bool copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, const SDL_Vertex* const others[2]);
+    // What drawing straight into the surface may touch (pixels): the surface inside the
+    // letterbox bars and the clip in force; nothing when that is empty.
+    std::optional<SDL_Rect> surfaceClip() const;
+    // Sends SDL what is queued for the pending texture and keeps it pending, so that what
+    // follows in the same draw may go straight into the surface over it.
+    void sendQueued();
     void queueTriangle(int a, int b, int c, int depth);
     void splitAtCentre(int a, int b, int c, int depth);
     // Design units to output pixels: scale, then the picture's top left corner.
@@ -150,6 +168,7 @@ private:
     Size _pendingTexels;  // the pending texture's size in texels
     std::vector<SDL_Vertex> _pendingVertices;
     std::vector<int> _pendingIndices;
+    SDL_Surface* _copySurface = nullptr;  // see surfaceForCopies, for the pending texture
     unsigned long _geometryCalls = 0;
 };
 
