@@ -5,7 +5,9 @@
 #include "RenderTestSupport.h"
 
 #include "platform/sdl/SdlRenderer.h"
+#include "render/Texture.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <random>
@@ -70,6 +72,7 @@ struct Piece {
     int u, v, w, h;
     float scale = 1;
     bool flipped = false;
+    bool upsideDown = false;  // v runs the other way
 };
 
 void addPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, const Piece& p, Color4B color, Size texels,
@@ -78,8 +81,9 @@ void addPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, const Pi
     // Design units are pixels here; y points up.
     const float yTop = designHigh - p.top, yBottom = designHigh - (p.top + static_cast<float>(p.h) * p.scale);
     float u0 = static_cast<float>(p.u) / texels.width, u1 = static_cast<float>(p.u + p.w) / texels.width;
-    const float v0 = static_cast<float>(p.v) / texels.height, v1 = static_cast<float>(p.v + p.h) / texels.height;
+    float v0 = static_cast<float>(p.v) / texels.height, v1 = static_cast<float>(p.v + p.h) / texels.height;
     if (p.flipped) std::swap(u0, u1);
+    if (p.upsideDown) std::swap(v0, v1);
     const int base = static_cast<int>(vertices.size());
     vertices.push_back({Vec2(x0, yBottom), color, Vec2(u0, v1)});
     vertices.push_back({Vec2(x1, yBottom), color, Vec2(u1, v1)});
@@ -136,6 +140,13 @@ const CopyCase kCases[] = {
     {"ScaledStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1.5f}}, std::nullopt,
      Size(kWide, kHigh), 1},
     {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
+     std::nullopt, Size(kWide, kHigh), 1},
+    // The whole picture upside down (as render targets are shown) is its rows the other way round.
+    {"UpsideDownRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}}},
+    {"UpsideDownArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}}},
+    {"UpsideDownClippedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}},
+     Rect(12, 10, 30, 20)},
+    {"PartUpsideDownStaysWithSdl", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{9, 6, 2, 3, 30, 20, 1, false, true}},
      std::nullopt, Size(kWide, kHigh), 1},
 };
 
@@ -200,5 +211,56 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StraightCopies, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Pictures whose pixels are not kept on the CPU are copied straight in from SDL's own copy: a
+// picture file whose pixels went with its upload, and a render target shown upside down as
+// RenderTexture's sprites show it.
+TEST_F(SurfaceCopyTest, PicturesWithoutTheirPixelsOnTheCpuAreCopiedAsSdlCopiesThem) {
+    // Large enough that its pixels are not kept after upload.
+    writePicture("picture.png", noise(320, 240, 2));
+    RefPtr<Texture> background(noise(kWide, kHigh, 1).texture());
+    RefPtr<Texture> content(noise(40, 30, 3).texture());
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (bool target : {false, true}) {
+            const std::string what = std::string(SDL_GetPixelFormatName(format)) + (target ? ", render target" : ", file");
+            auto draw = [&](Target& t) {
+                SdlRenderer& r = *t.renderer;
+                RefPtr<Texture> picture(target ? Texture::createRenderTarget(40, 30)
+                                               : Texture::createFromFile(dir + "picture.png"));
+                std::vector<Vertex> under, vertices, inside;
+                std::vector<int> underIndices, indices, insideIndices;
+                addPiece(under, underIndices, {0, 0, 0, 0, kWide, kHigh}, kOpaque, background->getContentSize(), kHigh);
+                addPiece(vertices, indices, {7.5f, 9.25f, 0, 0, 40, 30, 1, false, target}, kOpaque,
+                         picture->getContentSize(), kHigh);
+                if (target) {
+                    // Inside a target y is not turned: the piece's own corner maths, 30 high.
+                    addPiece(inside, insideIndices, {0, 0, 0, 0, 40, 30}, kOpaque, content->getContentSize(), 30);
+                    r.beginTarget(picture.get(), Color4B(0, 0, 0, 0), true);
+                    r.drawTriangles(content.get(), inside.data(), 4, insideIndices.data(), 6, BlendMode::Alpha);
+                    r.endTarget();
+                }
+                r.beginFrame(Color4B(0, 0, 0, 255));
+                r.drawTriangles(background.get(), under.data(), 4, underIndices.data(), 6, BlendMode::Alpha);
+                // Drawn twice: the first upload lets a file picture's pixels go.
+                for (int i = 0; i < 2; ++i)
+                    r.drawTriangles(picture.get(), vertices.data(), 4, indices.data(), 6, BlendMode::Alpha);
+                r.endFrame();
+                return picture->hasPixelsInMemory();
+            };
+            Target straight(format, Size(kWide, kHigh), true), through(format, Size(kWide, kHigh), false);
+            ASSERT_TRUE(straight.renderer && through.renderer) << SDL_GetError();
+            const bool kept = draw(straight);
+            draw(through);
+            if (!target) {
+                EXPECT_FALSE(kept) << what << ": the file picture's pixels went with its upload";
+            }
+            const std::vector<uint32_t> a = straight.words(), b = through.words();
+            size_t differing = 0;
+            for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+            EXPECT_EQ(differing, 0u) << what;
+            EXPECT_EQ(straight.renderer->geometryCalls(), 0u) << what << ": nothing went through SDL";
+        }
+    }
+}
 
 } // namespace

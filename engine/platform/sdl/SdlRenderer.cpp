@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -240,7 +241,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
         if (w <= 0 || h <= 0) return nullptr;
         SDL_Texture* sdl = SDL_CreateTexture(
             _renderer, SDL_PIXELFORMAT_RGBA32,
-            texture->isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+            texture->isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            w, h);
         if (!sdl) {
             log("SdlRenderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
             return nullptr;
@@ -375,32 +377,65 @@ bool SdlRenderer::beginBackdrop(Color4B clear) {
     flush();
     refreshOutputSize();
     if (!keepsPicture() || !_targets.empty() || _outputW <= 0 || _outputH <= 0) return false;
+    if (_window) _surface = SDL_GetWindowSurface(_window);
+    if (_software && !_surface) return false;
     if (_backdrop && (_backdropW != _outputW || _backdropH != _outputH)) {
         SDL_DestroyTexture(_backdrop);
         _backdrop = nullptr;
     }
     if (!_backdrop) {
-        // Drawn into in the window's own format, the backdrop holds the very pixels the window would.
-        if (_window) _surface = SDL_GetWindowSurface(_window);
+        // In the window's own format, the backdrop holds the very pixels the window would. In
+        // software it is drawn in the window's memory (where pictures are copied straight in)
+        // and then copied whole into the backdrop; through OpenGL it is drawn into.
         const Uint32 format = _surface ? _surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-        _backdrop = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, _outputW, _outputH);
+        _backdrop = SDL_CreateTexture(_renderer, format, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                      _outputW, _outputH);
         if (!_backdrop) return false;
         _backdropW = _outputW;
         _backdropH = _outputH;
         SDL_SetTextureScaleMode(_backdrop, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
+    if (!_software && SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
     _drawingBackdrop = true;
     forgetFrame();
     clearWhole(clear);
     return true;
 }
 
+bool SdlRenderer::copyBackdrop(const SDL_Rect& rect) {
+    // Over the software renderer the backdrop is a streaming texture in the surface's format:
+    // its rows are copied as they are (SDL's own copy of it takes some 2 ns a pixel).
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!_surface || SDL_LockTexture(_backdrop, &rect, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
+    const bool copied = !SDL_MUSTLOCK(_surface) || locked;
+    if (copied) {
+        auto* to = static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(rect.y) * static_cast<size_t>(_surface->pitch) +
+                   static_cast<size_t>(rect.x) * 4;
+        const auto* from = static_cast<const uint8_t*>(pixels);
+        for (int y = 0; y < rect.h; ++y)
+            std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(_surface->pitch),
+                        from + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(rect.w) * 4);
+    }
+    if (locked) SDL_UnlockSurface(_surface);
+    SDL_UnlockTexture(_backdrop);
+    return copied;
+}
+
 void SdlRenderer::endBackdrop() {
     if (!_drawingBackdrop) return;
     flush();
-    SDL_SetRenderTarget(_renderer, nullptr);
+    if (_software) {
+        SDL_RenderFlush(_renderer);
+        const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
+        if (!SDL_MUSTLOCK(_surface) || locked) SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
+        if (locked) SDL_UnlockSurface(_surface);
+    } else {
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
     _drawingBackdrop = false;
     _clips.clear();
     applyClip();
@@ -417,7 +452,8 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (inside.w > 0 && inside.h > 0) SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
+    if (inside.w > 0 && inside.h > 0 && !(_software && copyBackdrop(inside)))
+        SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
     applyClip();
     return true;
 }
@@ -462,6 +498,9 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         if (!_targets.empty() && _targets.back().texture == texture) return;
         sdl = textureFor(texture);
         if (!sdl) return;
+        // A render target copied straight into the surface is read back once after each time it
+        // is drawn into (and before this call's vertices are queued: reading back sends the queue).
+        if (texture->isRenderTarget() && surfaceForCopies(texture) && !texture->hasPixelsInMemory()) texture->getPixels();
     }
     if (!_pendingVertices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
     _pendingTexture = texture;
@@ -498,7 +537,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
 }
 
 void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
-    const bool direct = _software && _surface && _targets.empty() && !_drawingBackdrop && texture && !texture->isRenderTarget() &&
+    const bool direct = _software && _surface && _targets.empty() && texture && !texture->isRenderTarget() &&
                         SurfaceQuads::canDrawInto(_surface) &&
                         texture->getPixels().size() ==
                             static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
@@ -545,9 +584,7 @@ std::optional<SDL_Rect> SdlRenderer::surfaceClip() const {
 }
 
 SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
-    // A render target's picture is SDL's; reading it back would cost more than the copy saves.
-    if (!_software || !_surface || !_targets.empty() || _drawingBackdrop || !texture || texture->isRenderTarget())
-        return nullptr;
+    if (!_software || !_surface || !_targets.empty() || !texture) return nullptr;
     return SurfaceCopy::canDrawInto(_surface) ? _surface : nullptr;
 }
 
@@ -567,21 +604,40 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     const std::optional<SurfaceCopy::Placement> placement =
         SurfaceCopy::unscaled(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
     if (!placement) return false;
-    // Never decoded here: a picture whose pixels went with its upload is copied by SDL.
-    if (!_pendingTexture->hasPixelsInMemory()) return false;
-    const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
-    if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
+    // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
+    // of it (a streaming texture over the software renderer is the pixels themselves).
+    const uint8_t* texels = nullptr;
+    bool textureLocked = false;
+    if (_pendingTexture->hasPixelsInMemory()) {
+        const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
+        if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
+        texels = pixels.data();
+    } else {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (_pendingTexture->isRenderTarget() || SDL_LockTexture(_pendingSdl, nullptr, &locked, &pitch) != 0) return false;
+        textureLocked = true;
+        if (pitch != w * 4) {
+            SDL_UnlockTexture(_pendingSdl);
+            return false;
+        }
+        texels = static_cast<const uint8_t*>(locked);
+    }
     const std::optional<SDL_Rect> clip = surfaceClip();
-    if (!clip) return true;
+    if (!clip) {
+        if (textureLocked) SDL_UnlockTexture(_pendingSdl);
+        return true;
+    }
     // What is queued so far lies under the copy.
     sendQueued();
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
-    if (SDL_MUSTLOCK(_copySurface) && !locked) return false;
-    SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{pixels.data(), w, h}, *placement,
-                      Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
+    if (!SDL_MUSTLOCK(_copySurface) || locked)
+        SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{texels, w, h}, *placement,
+                          Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
     if (locked) SDL_UnlockSurface(_copySurface);
-    return true;
+    if (textureLocked) SDL_UnlockTexture(_pendingSdl);
+    return !SDL_MUSTLOCK(_copySurface) || locked;
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {

@@ -69,6 +69,10 @@ public:
     bool beginBackdrop(Color4B clear) override;
     void endBackdrop() override;
     bool beginPartialFrameOnBackdrop(const Rect& damage) override;
+private:
+    // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
+    bool copyBackdrop(const SDL_Rect& rect);
+public:
     // The window pixels (SDL, y down) the last frame showed when it was drawn in part; none
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }

@@ -268,6 +268,13 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, 
     auto near = [](SDL_FPoint p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; };
     if (width <= 0 || height <= 0 || !near(topLeft) || !near(bottomRight)) return std::nullopt;
     if (!(topLeft.x < bottomRight.x && topLeft.y < bottomRight.y)) return std::nullopt;
+    // The whole picture upside down is its rows the other way round, blended alike.
+    if (uvTopLeft.y == 1 && uvBottomRight.y == 0) {
+        std::optional<Placement> upright =
+            unscaled(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
+        if (upright) upright->upsideDown = true;
+        return upright;
+    }
     // Coordinates running backwards flip the picture; below 0 SDL draws nothing.
     if (!(uvTopLeft.x >= 0 && uvTopLeft.y >= 0 && uvTopLeft.x < uvBottomRight.x && uvTopLeft.y < uvBottomRight.y &&
           uvBottomRight.x <= 1 && uvBottomRight.y <= 1))
@@ -293,8 +300,15 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
-    const int fromX = placement.from.x + drawn.x - placement.to.x, fromY = placement.from.y + drawn.y - placement.to.y;
-    if (fromX < 0 || fromY < 0 || fromX + drawn.w > picture.width || fromY + drawn.h > picture.height) return;
+    // The picture's rows for the rows drawn: from fromY down, or (upside down) from fromY up.
+    const int skipped = drawn.y - placement.to.y;
+    const int fromX = placement.from.x + drawn.x - placement.to.x;
+    const int fromY = placement.upsideDown ? placement.from.y + placement.to.h - 1 - skipped : placement.from.y + skipped;
+    const int lastY = placement.upsideDown ? fromY - drawn.h + 1 : fromY + drawn.h - 1;
+    if (fromX < 0 || fromX + drawn.w > picture.width || std::min(fromY, lastY) < 0 ||
+        std::max(fromY, lastY) >= picture.height)
+        return;
+    const int rowStep = placement.upsideDown ? -1 : 1;
     const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
                         surface->format->format != SDL_PIXELFORMAT_RGB888};
     const bool opaqueWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
@@ -306,7 +320,8 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     for (int y = 0; y < drawn.h; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
                     drawn.x;
-        const uint8_t* texels = picture.rgba + static_cast<size_t>(fromY + y) * stride + static_cast<size_t>(fromX) * 4;
+        const uint8_t* texels =
+            picture.rgba + static_cast<size_t>(fromY + rowStep * y) * stride + static_cast<size_t>(fromX) * 4;
         copyRow(out, texels, drawn.w, m);
     }
 }

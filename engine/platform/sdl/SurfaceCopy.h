@@ -38,12 +38,16 @@ public:
     struct Placement {
         SDL_Rect to;
         SDL_Point from;
+        // The picture's rows go to the surface last first (a render target, stored bottom row
+        // first, shown upright).
+        bool upsideDown = false;
     };
 
     // Where SDL's software renderer copies a straight rectangle from its top left corner to its
     // bottom right one (pixels, y down) showing the texture coordinates from uvTopLeft to
     // uvBottomRight of a picture of width x height texels, when it copies it unscaled; nothing
-    // when it would scale it, show the picture flipped, reach outside it, or make nothing.
+    // when it would scale it, show the picture flipped (but for the whole picture upside down),
+    // reach outside it, or make nothing.
     static std::optional<Placement> unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
                                              SDL_FPoint uvBottomRight, int width, int height);
 
