@@ -553,7 +553,6 @@ SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
 
 bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
                                   const SDL_Vertex* const others[2]) {
-    const SDL_Color& c = topLeft.color;
     if (!_copySurface) return false;
     // Each corner shows exactly the texture coordinates of its sides, so that SDL reads the
     // same whichever corners it takes them from.
@@ -578,6 +577,7 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
     if (SDL_MUSTLOCK(_copySurface) && !locked) return false;
+    const SDL_Color& c = topLeft.color;
     SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{pixels.data(), w, h}, *placement,
                       Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
     if (locked) SDL_UnlockSurface(_copySurface);
@@ -736,7 +736,12 @@ std::optional<Rect> SdlRenderer::effectiveClip() const {
 bool SdlRenderer::clippedAway() const {
     const std::optional<Rect> clip = effectiveClip();
     if (!clip) return false;
-    const SDL_Rect r = toPixels(*clip);
+    SDL_Rect r = toPixels(*clip);
+    // A clip wholly in the letterbox bars leaves nothing (applyClip cannot give SDL an empty clip).
+    if (_targets.empty() && isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        if (!SDL_IntersectRect(&r, &picture, &r)) return true;
+    }
     return r.w <= 0 || r.h <= 0;
 }
 
