@@ -590,7 +590,6 @@ SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
 
 bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
                                   const SDL_Vertex* const others[2]) {
-    const SDL_Color& c = topLeft.color;
     if (!_copySurface) return false;
     // Each corner shows exactly the texture coordinates of its sides, so that SDL reads the
     // same whichever corners it takes them from.
@@ -632,12 +631,15 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     sendQueued();
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
-    if (!SDL_MUSTLOCK(_copySurface) || locked)
+    const bool drawable = !SDL_MUSTLOCK(_copySurface) || locked;
+    if (drawable) {
+        const SDL_Color& c = topLeft.color;
         SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{texels, w, h}, *placement,
                           Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
+    }
     if (locked) SDL_UnlockSurface(_copySurface);
     if (textureLocked) SDL_UnlockTexture(_pendingSdl);
-    return !SDL_MUSTLOCK(_copySurface) || locked;
+    return drawable;
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {
@@ -792,7 +794,12 @@ std::optional<Rect> SdlRenderer::effectiveClip() const {
 bool SdlRenderer::clippedAway() const {
     const std::optional<Rect> clip = effectiveClip();
     if (!clip) return false;
-    const SDL_Rect r = toPixels(*clip);
+    SDL_Rect r = toPixels(*clip);
+    // A clip wholly in the letterbox bars leaves nothing (applyClip cannot give SDL an empty clip).
+    if (_targets.empty() && isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        if (!SDL_IntersectRect(&r, &picture, &r)) return true;
+    }
     return r.w <= 0 || r.h <= 0;
 }
 

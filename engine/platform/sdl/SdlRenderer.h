@@ -7,9 +7,12 @@
 // so the target is stored bottom row first (see RenderTexture); what is drawn into a target
 // stays in this renderer's copy until the texture reads it back (readTexture), so the texture
 // is the same everywhere. Textures are uploaded the first time this renderer draws them, and
-// again after their pixels change; after an upload a picture from a file lets its CPU pixels go. Over SDL's software renderer the triangles are handed over in forms it
-// draws right: straight rectangles split so that SDL copies them texel for texel, other
-// textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
+// again after their pixels change; after an upload a picture from a file lets its CPU pixels go
+// (but for small ones, see keepsPixelsForCopies). Over SDL's software renderer the triangles are
+// handed over in forms it draws right: straight rectangles split so that SDL copies them texel
+// for texel, other textured triangles small enough for its rasteriser (see SdlRenderer.cpp);
+// the rectangles SDL would copy unscaled go straight into the surface when it is known
+// (SurfaceCopy), with the same pixels.
 #include "core/Renderer.h"
 #include "platform/sdl/GlxSubBuffer.h"
 
