@@ -193,7 +193,9 @@ TEST_F(LoadingTest, PreparesWhatTheBoardShowsDuringPlayOnTheRendererInFrameThree
         loom::Texture* t = loom::TextureCache::getInstance().getTextureForKey(picture);
         ASSERT_NE(t, nullptr) << picture;
         EXPECT_NE(t->backendFor(&canvas.renderer()), nullptr) << picture << " is not on the renderer";
-        EXPECT_FALSE(t->hasPixelsInMemory()) << picture << " keeps a CPU copy";
+        // Only the small pictures that copies straight into the surface read stay on the CPU too.
+        EXPECT_EQ(t->hasPixelsInMemory(), canvas.renderer().keepsPixelsForCopies(*t))
+            << picture << (t->hasPixelsInMemory() ? " keeps a CPU copy" : " lost its CPU copy");
     }
     cleanEngine();  // the scenes go while the canvas still exists
     loom::Director::getInstance().setRenderer(nullptr);

@@ -42,6 +42,29 @@ TEST_F(SdlRendererTest, TheDesignKeepsItsAspectBetweenBlackBarsAndYPointsUp) {
     EXPECT_EQ(canvas.pixel(179, 319), kBlack);
 }
 
+TEST_F(SdlRendererTest, AClipWhollyInTheBarsDrawsNothing) {
+    // Design 180 x 160 on 180 x 320: bars of 80 rows above and below the picture. A clip above
+    // the design screen (a clipped list flying in from above) lies in the top bar: what it
+    // clips shows nowhere, not over the picture under the clip in force before it.
+    SoftwareCanvas canvas(180, 320, Size(180, 160));
+    ASSERT_TRUE(canvas.isValid());
+    LayerColor* box = LayerColor::create(kRed, 180, 160);
+    RefPtr<Texture> picture(Picture(180, 160, kGreen).texture());
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(picture.get());
+    sprite->setPosition(90, 80);
+    for (bool straight : {true, false}) {
+        canvas.renderer().setSurface(straight ? canvas.surface() : nullptr);
+        canvas.renderer().beginFrame(kBlue);
+        canvas.renderer().pushClipRect(Rect(0, 170, 180, 40));
+        box->visit(canvas.renderer(), AffineTransform::identity());
+        sprite->visit(canvas.renderer(), AffineTransform::identity());
+        canvas.renderer().popClipRect();
+        canvas.renderer().endFrame();
+        EXPECT_EQ(canvas.pixel(90, 160), kBlue) << (straight ? "straight into the surface" : "through SDL");
+        EXPECT_EQ(canvas.pixel(90, 40), kBlack);
+    }
+}
+
 TEST_F(SdlRendererTest, ClipRectangleIsMappedLikeTheTriangles) {
     SoftwareCanvas canvas(180, 320, Size(360, 640));  // both axes halved
     SdlRenderer& r = canvas.renderer();
@@ -238,6 +261,8 @@ TEST_F(SdlRendererTest, TrianglesOfOneTextureAreMergedIntoOneCall) {
     }
     root->addChild(LayerColor::create(kGreen, 5, 5));  // no texture: a second call
     SoftwareCanvas canvas(180, 320, Size(180, 320));
+    // What is sent to SDL is merged; unscaled copies would go straight into a surface it knew.
+    canvas.renderer().setSurface(nullptr);
     canvas.renderer().beginFrame(kBlack);
     root->visit(canvas.renderer(), AffineTransform::identity());
     canvas.renderer().endFrame();

@@ -63,17 +63,24 @@ TEST_F(TexturePixelsTest, APictureBrokenAfterItsHeaderIsTransparentWithOneLogLin
 
 TEST_F(TexturePixelsTest, OnlyAPictureItsFileGivesAgainLetsItsPixelsGoOnceUploaded) {
     writePicture("file.png", Picture(4, 4, kOrange));
+    writePicture("small.png", Picture(4, 4, kOrange));
+    // Past the size a software renderer keeps for its copies straight into the surface.
+    writePicture("large.png", Picture(600, 120, kOrange));
     const struct {
         const char* what;
         Texture* texture;
+        bool surfaceKnown;  // faded copies may go straight into the surface
         bool keeps;
     } cases[] = {
-        {"from a file", TextureCache::getInstance().addImage("file.png"), false},
-        {"given pixels", Picture(4, 4, kOrange).texture(), true},
+        {"from a file", TextureCache::getInstance().addImage("file.png"), false, false},
+        {"given pixels", Picture(4, 4, kOrange).texture(), false, true},
+        {"a small one from a file, copied straight in", TextureCache::getInstance().addImage("small.png"), true, true},
+        {"a large one from a file, copied straight in", TextureCache::getInstance().addImage("large.png"), true, false},
     };
-    SoftwareCanvas canvas(180, 320, Size(180, 320));
     for (const auto& c : cases) {
         ASSERT_NE(c.texture, nullptr) << c.what;
+        SoftwareCanvas canvas(180, 320, Size(180, 320));
+        if (!c.surfaceKnown) canvas.renderer().setSurface(nullptr);
         RefPtr<Sprite> sprite = Sprite::createWithTexture(c.texture);
         sprite->setPosition(20, 20);
         drawOn(canvas, sprite.get());

@@ -2,12 +2,14 @@
 
 #include "core/Log.h"
 #include "platform/sdl/DesignMapping.h"
+#include "platform/sdl/SurfaceCopy.h"
 #include "platform/sdl/SurfaceQuads.h"
 #include "render/Texture.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -239,7 +241,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
         if (w <= 0 || h <= 0) return nullptr;
         SDL_Texture* sdl = SDL_CreateTexture(
             _renderer, SDL_PIXELFORMAT_RGBA32,
-            texture->isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+            texture->isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            w, h);
         if (!sdl) {
             log("SdlRenderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
             return nullptr;
@@ -256,13 +259,23 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
     if (slot->version != texture->getPixelsVersion()) {
         SDL_UpdateTexture(slot->sdl(), nullptr, texture->getPixels().data(), w * 4);
         slot->version = texture->getPixelsVersion();
-        texture->pixelsUploaded();
+        if (!keepsPixelsForCopies(*texture)) texture->pixelsUploaded();
     }
     return slot->sdl();
 }
 
 void SdlRenderer::prepareTexture(Texture* texture) {
     if (texture) textureFor(texture);
+}
+
+bool SdlRenderer::keepsPixelsForCopies(const Texture& texture) const {
+    // Fonts' pages and small pictures: decoding one again in the frame of its first copy would
+    // cost more than SDL's copy (the first faded score digits of 5 fonts took 3 ms). Larger
+    // pictures let their pixels go and are copied by SDL: keeping every picture's would cost a
+    // window some 9 MB for about a tenth of a software frame.
+    constexpr long kKeptTexels = 512 * 128;
+    return _software && (_surface || _window) && !texture.isRenderTarget() &&
+           static_cast<long>(texture.getPixelsWide()) * texture.getPixelsHigh() <= kKeptTexels;
 }
 
 Vec2 SdlRenderer::scale() const {
@@ -364,32 +377,65 @@ bool SdlRenderer::beginBackdrop(Color4B clear) {
     flush();
     refreshOutputSize();
     if (!keepsPicture() || !_targets.empty() || _outputW <= 0 || _outputH <= 0) return false;
+    if (_window) _surface = SDL_GetWindowSurface(_window);
+    if (_software && !_surface) return false;
     if (_backdrop && (_backdropW != _outputW || _backdropH != _outputH)) {
         SDL_DestroyTexture(_backdrop);
         _backdrop = nullptr;
     }
     if (!_backdrop) {
-        // Drawn into in the window's own format, the backdrop holds the very pixels the window would.
-        if (_window) _surface = SDL_GetWindowSurface(_window);
+        // In the window's own format, the backdrop holds the very pixels the window would. In
+        // software it is drawn in the window's memory (where pictures are copied straight in)
+        // and then copied whole into the backdrop; through OpenGL it is drawn into.
         const Uint32 format = _surface ? _surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-        _backdrop = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, _outputW, _outputH);
+        _backdrop = SDL_CreateTexture(_renderer, format, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                      _outputW, _outputH);
         if (!_backdrop) return false;
         _backdropW = _outputW;
         _backdropH = _outputH;
         SDL_SetTextureScaleMode(_backdrop, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
+    if (!_software && SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
     _drawingBackdrop = true;
     forgetFrame();
     clearWhole(clear);
     return true;
 }
 
+bool SdlRenderer::copyBackdrop(const SDL_Rect& rect) {
+    // Over the software renderer the backdrop is a streaming texture in the surface's format:
+    // its rows are copied as they are (SDL's own copy of it takes some 2 ns a pixel).
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!_surface || SDL_LockTexture(_backdrop, &rect, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
+    const bool copied = !SDL_MUSTLOCK(_surface) || locked;
+    if (copied) {
+        auto* to = static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(rect.y) * static_cast<size_t>(_surface->pitch) +
+                   static_cast<size_t>(rect.x) * 4;
+        const auto* from = static_cast<const uint8_t*>(pixels);
+        for (int y = 0; y < rect.h; ++y)
+            std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(_surface->pitch),
+                        from + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(rect.w) * 4);
+    }
+    if (locked) SDL_UnlockSurface(_surface);
+    SDL_UnlockTexture(_backdrop);
+    return copied;
+}
+
 void SdlRenderer::endBackdrop() {
     if (!_drawingBackdrop) return;
     flush();
-    SDL_SetRenderTarget(_renderer, nullptr);
+    if (_software) {
+        SDL_RenderFlush(_renderer);
+        const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
+        if (!SDL_MUSTLOCK(_surface) || locked) SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
+        if (locked) SDL_UnlockSurface(_surface);
+    } else {
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
     _drawingBackdrop = false;
     _clips.clear();
     applyClip();
@@ -406,7 +452,8 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (inside.w > 0 && inside.h > 0) SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
+    if (inside.w > 0 && inside.h > 0 && !(_software && copyBackdrop(inside)))
+        SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
     applyClip();
     return true;
 }
@@ -451,12 +498,16 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         if (!_targets.empty() && _targets.back().texture == texture) return;
         sdl = textureFor(texture);
         if (!sdl) return;
+        // A render target copied straight into the surface is read back once after each time it
+        // is drawn into (and before this call's vertices are queued: reading back sends the queue).
+        if (texture->isRenderTarget() && surfaceForCopies(texture) && !texture->hasPixelsInMemory()) texture->getPixels();
     }
-    if (!_pendingIndices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
+    if (!_pendingVertices.empty() && (texture != _pendingTexture || blend != _pendingBlend)) flush();
     _pendingTexture = texture;
     _pendingSdl = sdl;
     _pendingBlend = blend;
     _pendingTexels = texture ? texture->getContentSize() : Size();
+    _copySurface = surfaceForCopies(texture);
 
     const Vec2 s = scale();
     const Vec2 o = offset();
@@ -486,7 +537,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
 }
 
 void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCount, BlendMode blend) {
-    const bool direct = _software && _surface && _targets.empty() && !_drawingBackdrop && texture && !texture->isRenderTarget() &&
+    const bool direct = _software && _surface && _targets.empty() && texture && !texture->isRenderTarget() &&
                         SurfaceQuads::canDrawInto(_surface) &&
                         texture->getPixels().size() ==
                             static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
@@ -498,15 +549,8 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
     // What SDL has queued lies under the quads.
     flush();
     SDL_RenderFlush(_renderer);
-    SDL_Rect clip{0, 0, _surface->w, _surface->h};
-    if (isLetterboxed()) {
-        const SDL_Rect picture = viewportPixels();
-        SDL_IntersectRect(&clip, &picture, &clip);
-    }
-    if (const std::optional<Rect> inside = effectiveClip()) {
-        const SDL_Rect r = toPixels(*inside);
-        if (!SDL_IntersectRect(&clip, &r, &clip)) return;
-    }
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (!clip) return;
     SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
     if (const QuadPictureFacts* facts = QuadPictureFacts::of(*texture, picture)) {
         picture.white = facts->white;
@@ -521,9 +565,81 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
         const Vertex* v = vertices + q * 4;
         const Vec2 corners[3] = {toPixel(v[0].pos), toPixel(v[1].pos), toPixel(v[2].pos)};
         const Vec2 uv[3] = {v[0].uv, v[1].uv, v[2].uv};
-        SurfaceQuads::draw(_surface, clip, picture, corners, uv, v[0].color, blend);
+        SurfaceQuads::draw(_surface, *clip, picture, corners, uv, v[0].color, blend);
     }
     if (locked) SDL_UnlockSurface(_surface);
+}
+
+std::optional<SDL_Rect> SdlRenderer::surfaceClip() const {
+    SDL_Rect clip{0, 0, _surface->w, _surface->h};
+    if (isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        if (!SDL_IntersectRect(&clip, &picture, &clip)) return std::nullopt;
+    }
+    if (const std::optional<Rect> inside = effectiveClip()) {
+        const SDL_Rect r = toPixels(*inside);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return std::nullopt;
+    }
+    return clip;
+}
+
+SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
+    if (!_software || !_surface || !_targets.empty() || !texture) return nullptr;
+    return SurfaceCopy::canDrawInto(_surface) ? _surface : nullptr;
+}
+
+bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
+                                  const SDL_Vertex* const others[2]) {
+    if (!_copySurface) return false;
+    // Each corner shows exactly the texture coordinates of its sides, so that SDL reads the
+    // same whichever corners it takes them from.
+    for (int i = 0; i < 2; ++i) {
+        const SDL_Vertex& o = *others[i];
+        const SDL_Vertex& sameX = o.position.x == topLeft.position.x ? topLeft : bottomRight;
+        const SDL_Vertex& sameY = o.position.y == topLeft.position.y ? topLeft : bottomRight;
+        if (o.tex_coord.x != sameX.tex_coord.x || o.tex_coord.y != sameY.tex_coord.y) return false;
+    }
+    const int w = _pendingTexture->getPixelsWide(), h = _pendingTexture->getPixelsHigh();
+    const std::optional<SurfaceCopy::Placement> placement =
+        SurfaceCopy::unscaled(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
+    if (!placement) return false;
+    // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
+    // of it (a streaming texture over the software renderer is the pixels themselves).
+    const uint8_t* texels = nullptr;
+    bool textureLocked = false;
+    if (_pendingTexture->hasPixelsInMemory()) {
+        const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
+        if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
+        texels = pixels.data();
+    } else {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (_pendingTexture->isRenderTarget() || SDL_LockTexture(_pendingSdl, nullptr, &locked, &pitch) != 0) return false;
+        textureLocked = true;
+        if (pitch != w * 4) {
+            SDL_UnlockTexture(_pendingSdl);
+            return false;
+        }
+        texels = static_cast<const uint8_t*>(locked);
+    }
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (!clip) {
+        if (textureLocked) SDL_UnlockTexture(_pendingSdl);
+        return true;
+    }
+    // What is queued so far lies under the copy.
+    sendQueued();
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
+    const bool drawable = !SDL_MUSTLOCK(_copySurface) || locked;
+    if (drawable) {
+        const SDL_Color& c = topLeft.color;
+        SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{texels, w, h}, *placement,
+                          Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
+    }
+    if (locked) SDL_UnlockSurface(_copySurface);
+    if (textureLocked) SDL_UnlockTexture(_pendingSdl);
+    return drawable;
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {
@@ -546,6 +662,11 @@ bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<i
     const SDL_Vertex &a = _pendingVertices[static_cast<size_t>(r->others[0])],
                      &b = _pendingVertices[static_cast<size_t>(r->others[1])];
     if (_pendingSdl && sameColor(p.color, q.color) && sameColor(p.color, a.color) && sameColor(p.color, b.color)) {
+        // The falling diagonal runs from the top left corner to the bottom right one.
+        const SDL_Vertex &from = fallingDiagonal ? p : a, &to = fallingDiagonal ? q : b;
+        const bool leftFirst = from.position.x < to.position.x;
+        const SDL_Vertex* const others[2] = {fallingDiagonal ? &a : &p, fallingDiagonal ? &b : &q};
+        if (copyIntoSurface(leftFirst ? from : to, leftFirst ? to : from, others)) return true;
         _pendingIndices.insert(_pendingIndices.end(), first.begin(), first.end());
         _pendingIndices.insert(_pendingIndices.end(), second.begin(), second.end());
     } else {
@@ -608,6 +729,14 @@ void SdlRenderer::splitAtCentre(int a, int b, int c, int depth) {
 }
 
 void SdlRenderer::flush() {
+    sendQueued();
+    _pendingVertices.clear();
+    _pendingTexture = nullptr;
+    _pendingSdl = nullptr;
+    _copySurface = nullptr;
+}
+
+void SdlRenderer::sendQueued() {
     if (_pendingIndices.empty()) return;
     const SDL_BlendMode mode = sdlBlend(_pendingBlend);
     if (_pendingSdl) {
@@ -618,10 +747,7 @@ void SdlRenderer::flush() {
     SDL_RenderGeometry(_renderer, _pendingSdl, _pendingVertices.data(), static_cast<int>(_pendingVertices.size()),
                        _pendingIndices.data(), static_cast<int>(_pendingIndices.size()));
     ++_geometryCalls;
-    _pendingVertices.clear();
     _pendingIndices.clear();
-    _pendingTexture = nullptr;
-    _pendingSdl = nullptr;
 }
 
 bool SdlRenderer::outsideReach(const Vertex* vertices, int vertexCount) const {
@@ -668,7 +794,12 @@ std::optional<Rect> SdlRenderer::effectiveClip() const {
 bool SdlRenderer::clippedAway() const {
     const std::optional<Rect> clip = effectiveClip();
     if (!clip) return false;
-    const SDL_Rect r = toPixels(*clip);
+    SDL_Rect r = toPixels(*clip);
+    // A clip wholly in the letterbox bars leaves nothing (applyClip cannot give SDL an empty clip).
+    if (_targets.empty() && isLetterboxed()) {
+        const SDL_Rect picture = viewportPixels();
+        if (!SDL_IntersectRect(&r, &picture, &r)) return true;
+    }
     return r.w <= 0 || r.h <= 0;
 }
 

@@ -7,9 +7,12 @@
 // so the target is stored bottom row first (see RenderTexture); what is drawn into a target
 // stays in this renderer's copy until the texture reads it back (readTexture), so the texture
 // is the same everywhere. Textures are uploaded the first time this renderer draws them, and
-// again after their pixels change; after an upload a picture from a file lets its CPU pixels go. Over SDL's software renderer the triangles are handed over in forms it
-// draws right: straight rectangles split so that SDL copies them texel for texel, other
-// textured triangles small enough for its rasteriser (see SdlRenderer.cpp).
+// again after their pixels change; after an upload a picture from a file lets its CPU pixels go
+// (but for small ones, see keepsPixelsForCopies). Over SDL's software renderer the triangles are
+// handed over in forms it draws right: straight rectangles split so that SDL copies them texel
+// for texel, other textured triangles small enough for its rasteriser (see SdlRenderer.cpp);
+// the rectangles SDL would copy unscaled go straight into the surface when it is known
+// (SurfaceCopy), with the same pixels.
 #include "core/Renderer.h"
 #include "platform/sdl/GlxSubBuffer.h"
 
@@ -37,8 +40,8 @@ public:
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface a software renderer draws into, when its owner knows it (a software renderer
-    // on a window finds its window's surface itself at every frame); quads go straight into it.
-    // Null draws them through SDL.
+    // on a window finds its window's surface itself at every frame); quads and unscaled copies
+    // of pictures with their pixels at hand go straight into it. Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
     // Over OpenGL: every frame is shown by copying from the back buffer instead of swapping,
     // so the back buffer keeps the picture and a frame in part draws and shows just its
@@ -69,10 +72,18 @@ public:
     bool beginBackdrop(Color4B clear) override;
     void endBackdrop() override;
     bool beginPartialFrameOnBackdrop(const Rect& damage) override;
+private:
+    // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
+    bool copyBackdrop(const SDL_Rect& rect);
+public:
     // The window pixels (SDL, y down) the last frame showed when it was drawn in part; none
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
+    // Whether a picture keeps its CPU pixels after its upload, for copies straight into the
+    // surface (small ones do, over SDL's software renderer with a surface); the others are
+    // copied by SDL.
+    bool keepsPixelsForCopies(const Texture& texture) const;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
@@ -97,6 +108,20 @@ private:
     // Queue the pending texture's triangles (indices into _pendingVertices) in the forms
     // SDL's software renderer draws right; see SdlRenderer.cpp.
     bool queueRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second);
+    // The surface the pending texture's copies may go straight into (see SurfaceCopy): over
+    // SDL's software renderer with its surface known, no render target bound and no backdrop
+    // being drawn. Null otherwise.
+    SDL_Surface* surfaceForCopies(Texture* texture) const;
+    // Copies the straight rectangle from topLeft to bottomRight (its other corners are
+    // others[0] and others[1]) straight into the surface when SDL would copy it unscaled;
+    // false leaves it to SDL.
+    bool copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, const SDL_Vertex* const others[2]);
+    // What drawing straight into the surface may touch (pixels): the surface inside the
+    // letterbox bars and the clip in force; nothing when that is empty.
+    std::optional<SDL_Rect> surfaceClip() const;
+    // Sends SDL what is queued for the pending texture and keeps it pending, so that what
+    // follows in the same draw may go straight into the surface over it.
+    void sendQueued();
     void queueTriangle(int a, int b, int c, int depth);
     void splitAtCentre(int a, int b, int c, int depth);
     // Design units to output pixels: scale, then the picture's top left corner.
@@ -150,6 +175,7 @@ private:
     Size _pendingTexels;  // the pending texture's size in texels
     std::vector<SDL_Vertex> _pendingVertices;
     std::vector<int> _pendingIndices;
+    SDL_Surface* _copySurface = nullptr;  // see surfaceForCopies, for the pending texture
     unsigned long _geometryCalls = 0;
 };
 

@@ -1,0 +1,329 @@
+#include "platform/sdl/SurfaceCopy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace loom {
+
+namespace {
+
+// Beyond this a corner is not turned into an int (nothing on any surface lies there).
+constexpr float kFarthest = 1 << 24;
+
+// How the surface keeps a pixel's bytes: red first or blue first, alpha or an unused byte.
+struct Layout {
+    bool blueFirst;
+    bool hasAlpha;
+};
+
+// One row: `count` pixels from `out`, texels from `texels`; colour m in the texel's order (r, g, b, a).
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+void copyRowPlain(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
+    for (int k = 0; k < count; ++k, texels += 4) {
+        const uint32_t sr = texels[0] * m[0] / 255, sg = texels[1] * m[1] / 255, sb = texels[2] * m[2] / 255,
+                       sa = texels[3] * m[3] / 255;
+        // The source in the surface's byte order, bytes 0 to 3.
+        const uint32_t s[4] = {BlueFirst ? sb : sr, sg, BlueFirst ? sr : sb, sa};
+        const uint32_t d = out[k];
+        uint32_t n[4];
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t dc = (d >> (8 * c)) & 0xffu;
+            if constexpr (Mode == BlendMode::Alpha) {
+                n[c] = (c == 3 ? s[c] : s[c] * sa / 255) + dc * (255 - sa) / 255;
+            } else if constexpr (Mode == BlendMode::Additive) {
+                n[c] = c == 3 ? dc : std::min(255u, dc + s[c] * sa / 255);
+            } else {
+                n[c] = s[c];
+            }
+        }
+        if constexpr (!HasAlpha) n[3] = 0;
+        out[k] = n[0] | (n[1] << 8) | (n[2] << 16) | (n[3] << 24);
+    }
+}
+
+#if defined(__SSE2__)
+// x / 255 truncated, for each 16-bit lane up to 255 * 255.
+inline __m128i div255(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    x = _mm_add_epi16(x, one);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels as 16-bit lanes, blended; t the texels (already in the surface's order), d the surface.
+template <BlendMode Mode, bool HasAlpha>
+inline __m128i blendTwo(__m128i t, __m128i d, __m128i mod, __m128i colourLanes, __m128i alphaFull) {
+    const __m128i s = div255(_mm_mullo_epi16(t, mod));
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i n;
+    if constexpr (Mode == BlendMode::Alpha) {
+        // The alpha lane takes sa * 255 / 255 = sa.
+        const __m128i by = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaFull);
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+        n = _mm_add_epi16(div255(_mm_mullo_epi16(s, by)), div255(_mm_mullo_epi16(d, keep)));
+    } else if constexpr (Mode == BlendMode::Additive) {
+        // The alpha lane adds nothing; packing caps each channel at 255.
+        n = _mm_add_epi16(d, div255(_mm_mullo_epi16(s, _mm_and_si128(sa, colourLanes))));
+    } else {
+        n = s;
+    }
+    if constexpr (!HasAlpha) n = _mm_and_si128(n, colourLanes);
+    return n;
+}
+
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+void copyRow(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
+    const __m128i zero = _mm_setzero_si128();
+    const uint32_t m0 = BlueFirst ? m[2] : m[0], m2 = BlueFirst ? m[0] : m[2];
+    const __m128i mod = _mm_setr_epi16(static_cast<short>(m0), static_cast<short>(m[1]), static_cast<short>(m2),
+                                       static_cast<short>(m[3]), static_cast<short>(m0), static_cast<short>(m[1]),
+                                       static_cast<short>(m2), static_cast<short>(m[3]));
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaFull = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(k) * 4));
+        auto* at = reinterpret_cast<__m128i*>(out + k);
+        const __m128i d = _mm_loadu_si128(at);
+        __m128i tLow = _mm_unpacklo_epi8(t, zero), tHigh = _mm_unpackhi_epi8(t, zero);
+        if constexpr (BlueFirst) {
+            tLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tLow, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+            tHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tHigh, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        const __m128i low = blendTwo<Mode, HasAlpha>(tLow, _mm_unpacklo_epi8(d, zero), mod, colourLanes, alphaFull);
+        const __m128i high = blendTwo<Mode, HasAlpha>(tHigh, _mm_unpackhi_epi8(d, zero), mod, colourLanes, alphaFull);
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+    copyRowPlain<Mode, BlueFirst, HasAlpha>(out + k, texels + static_cast<size_t>(k) * 4, count - k, m);
+}
+#else
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+void copyRow(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
+    copyRowPlain<Mode, BlueFirst, HasAlpha>(out, texels, count, m);
+}
+#endif
+
+// Opaque white: SDL copies the texels as they are, or blends them with arithmetic of its own
+// that differs with the surface: into RGBA32 (the texture's own format) each channel is
+// s * a / 256 + d * (255 - a) / 256 (each term truncated), alpha taken as s = 255; into the
+// others d + (s - d) * a / 256 (floored), alpha (RGB888's unused byte too) a + da * (255 - a) / 256.
+// Alpha 0 leaves the pixel, alpha 255 copies the texel. Unblended, RGB888's unused byte is left.
+template <bool BlueFirst>
+void copyRowOpaqueBlend(uint32_t* out, const uint8_t* texels, int count) {
+    for (int k = 0; k < count; ++k, texels += 4) {
+        const uint32_t a = texels[3];
+        if (a == 0) continue;
+        const uint32_t s[4] = {BlueFirst ? texels[2] : texels[0], texels[1], BlueFirst ? texels[0] : texels[2], a};
+        if (a == 255) {
+            out[k] = s[0] | (s[1] << 8) | (s[2] << 16) | (0xffu << 24);
+            continue;
+        }
+        const uint32_t d = out[k];
+        uint32_t n[4];
+        for (int c = 0; c < 4; ++c) {
+            const int dc = static_cast<int>((d >> (8 * c)) & 0xffu);
+            if (!BlueFirst) {
+                const uint32_t sc = c == 3 ? 255 : s[c];
+                n[c] = ((sc * a) >> 8) + ((static_cast<uint32_t>(dc) * (255 - a)) >> 8);
+            } else if (c == 3) {
+                n[c] = a + ((static_cast<uint32_t>(dc) * (255 - a)) >> 8);
+            } else {
+                n[c] = static_cast<uint32_t>(dc + ((static_cast<int>(s[c]) - dc) * static_cast<int>(a) >> 8));
+            }
+        }
+        out[k] = n[0] | (n[1] << 8) | (n[2] << 16) | (n[3] << 24);
+    }
+}
+
+// Opaque white, unblended: the texels as they are; RGB888's unused byte is left.
+template <bool BlueFirst, bool HasAlpha>
+void copyRowOpaqueNone(uint32_t* out, const uint8_t* texels, int count) {
+    for (int k = 0; k < count; ++k, texels += 4) {
+        const uint32_t r = texels[0], g = texels[1], b = texels[2];
+        const uint32_t rgb = BlueFirst ? (b | (g << 8) | (r << 16)) : (r | (g << 8) | (b << 16));
+        out[k] = rgb | (HasAlpha ? static_cast<uint32_t>(texels[3]) << 24 : out[k] & 0xff000000u);
+    }
+}
+
+#if defined(__SSE2__)
+// Four texels, red and blue swapped in each when BlueFirst.
+template <bool BlueFirst>
+inline __m128i inSurfaceOrder(__m128i t) {
+    if constexpr (!BlueFirst) return t;
+    const __m128i redBlue = _mm_set1_epi32(0x00ff00ff);
+    const __m128i swapped = _mm_or_si128(_mm_slli_epi32(t, 16), _mm_srli_epi32(t, 16));
+    return _mm_or_si128(_mm_andnot_si128(redBlue, t), _mm_and_si128(redBlue, swapped));
+}
+
+// Two pixels as 16-bit lanes: t the texels (in the surface's order), d the surface.
+template <bool BlueFirst>
+inline __m128i blendOpaqueTwo(__m128i t, __m128i d) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i keep = _mm_sub_epi16(full, a);
+    __m128i n;
+    if constexpr (!BlueFirst) {
+        // The alpha lane counts the source as 255.
+        const __m128i s = _mm_or_si128(_mm_and_si128(t, colourLanes), _mm_andnot_si128(colourLanes, full));
+        n = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+    } else {
+        // d + (s - d) * a / 256, floored, is (s * a + d * (256 - a)) / 256, whose products and
+        // their sum stay below 65536.
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), a);
+        const __m128i colour = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, rest)), 8);
+        const __m128i alpha = _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+        n = _mm_or_si128(_mm_and_si128(colourLanes, colour), _mm_andnot_si128(colourLanes, alpha));
+    }
+    // Alpha 255 copies the texel, alpha 0 leaves the pixel.
+    const __m128i copies = _mm_cmpeq_epi16(a, full), leaves = _mm_cmpeq_epi16(a, _mm_setzero_si128());
+    n = _mm_or_si128(_mm_and_si128(copies, t), _mm_andnot_si128(copies, n));
+    return _mm_or_si128(_mm_and_si128(leaves, d), _mm_andnot_si128(leaves, n));
+}
+
+template <bool BlueFirst>
+void copyRowOpaqueBlendSse2(uint32_t* out, const uint8_t* texels, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m128i t = inSurfaceOrder<BlueFirst>(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(k) * 4)));
+        auto* at = reinterpret_cast<__m128i*>(out + k);
+        const __m128i alpha = _mm_and_si128(t, alphas);
+        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas));
+        if (opaque == 0xffff) {
+            _mm_storeu_si128(at, t);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = blendOpaqueTwo<BlueFirst>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blendOpaqueTwo<BlueFirst>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+    copyRowOpaqueBlend<BlueFirst>(out + k, texels + static_cast<size_t>(k) * 4, count - k);
+}
+
+template <bool BlueFirst, bool HasAlpha>
+void copyRowOpaqueNoneSse2(uint32_t* out, const uint8_t* texels, int count) {
+    const __m128i padByte = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        __m128i t = inSurfaceOrder<BlueFirst>(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(k) * 4)));
+        auto* at = reinterpret_cast<__m128i*>(out + k);
+        if constexpr (!HasAlpha) t = _mm_or_si128(_mm_andnot_si128(padByte, t), _mm_and_si128(padByte, _mm_loadu_si128(at)));
+        _mm_storeu_si128(at, t);
+    }
+    copyRowOpaqueNone<BlueFirst, HasAlpha>(out + k, texels + static_cast<size_t>(k) * 4, count - k);
+}
+#define LOOM_OPAQUE_BLEND copyRowOpaqueBlendSse2
+#define LOOM_OPAQUE_NONE copyRowOpaqueNoneSse2
+#else
+#define LOOM_OPAQUE_BLEND copyRowOpaqueBlend
+#define LOOM_OPAQUE_NONE copyRowOpaqueNone
+#endif
+
+using RowCopier = void (*)(uint32_t*, const uint8_t*, int, const uint32_t*);
+
+template <void (*Row)(uint32_t*, const uint8_t*, int)>
+void ignoringColour(uint32_t* out, const uint8_t* texels, int count, const uint32_t*) {
+    Row(out, texels, count);
+}
+
+RowCopier opaqueRowCopier(BlendMode blend, Layout l) {
+    if (blend == BlendMode::Alpha) {
+        return l.blueFirst ? ignoringColour<LOOM_OPAQUE_BLEND<true>> : ignoringColour<LOOM_OPAQUE_BLEND<false>>;
+    }
+    if (!l.blueFirst) return ignoringColour<LOOM_OPAQUE_NONE<false, true>>;
+    return l.hasAlpha ? ignoringColour<LOOM_OPAQUE_NONE<true, true>> : ignoringColour<LOOM_OPAQUE_NONE<true, false>>;
+}
+#undef LOOM_OPAQUE_BLEND
+#undef LOOM_OPAQUE_NONE
+
+template <BlendMode Mode>
+RowCopier rowCopier(Layout l) {
+    if (l.blueFirst) return l.hasAlpha ? copyRow<Mode, true, true> : copyRow<Mode, true, false>;
+    return l.hasAlpha ? copyRow<Mode, false, true> : copyRow<Mode, false, false>;
+}
+
+RowCopier rowCopier(BlendMode blend, Layout l) {
+    switch (blend) {
+    case BlendMode::Alpha: return rowCopier<BlendMode::Alpha>(l);
+    case BlendMode::Additive: return rowCopier<BlendMode::Additive>(l);
+    case BlendMode::None: return rowCopier<BlendMode::None>(l);
+    }
+    return rowCopier<BlendMode::Alpha>(l);
+}
+
+} // namespace
+
+std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight,
+                                                            SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, int width,
+                                                            int height) {
+    auto near = [](SDL_FPoint p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; };
+    if (width <= 0 || height <= 0 || !near(topLeft) || !near(bottomRight)) return std::nullopt;
+    if (!(topLeft.x < bottomRight.x && topLeft.y < bottomRight.y)) return std::nullopt;
+    // The whole picture upside down is its rows the other way round, blended alike.
+    if (uvTopLeft.y == 1 && uvBottomRight.y == 0) {
+        std::optional<Placement> upright =
+            unscaled(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
+        if (upright) upright->upsideDown = true;
+        return upright;
+    }
+    // Coordinates running backwards flip the picture; below 0 SDL draws nothing.
+    if (!(uvTopLeft.x >= 0 && uvTopLeft.y >= 0 && uvTopLeft.x < uvBottomRight.x && uvTopLeft.y < uvBottomRight.y &&
+          uvBottomRight.x <= 1 && uvBottomRight.y <= 1))
+        return std::nullopt;
+    const SDL_Rect to{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                      static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const int fromX = static_cast<int>(uvTopLeft.x * w), fromY = static_cast<int>(uvTopLeft.y * h);
+    const int texelsWide = static_cast<int>(uvBottomRight.x * w) - fromX;
+    const int texelsHigh = static_cast<int>(uvBottomRight.y * h) - fromY;
+    if (to.w <= 0 || to.h <= 0 || texelsWide != to.w || texelsHigh != to.h) return std::nullopt;
+    return Placement{to, SDL_Point{fromX, fromY}};
+}
+
+bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels || !surface->format) return false;
+    const Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_RGBA32 || f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+}
+
+void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture,
+                       const Placement& placement, Color4B color, BlendMode blend) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect inside, drawn;
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
+    // The picture's rows for the rows drawn: from fromY down, or (upside down) from fromY up.
+    const int skipped = drawn.y - placement.to.y;
+    const int fromX = placement.from.x + drawn.x - placement.to.x;
+    const int fromY = placement.upsideDown ? placement.from.y + placement.to.h - 1 - skipped : placement.from.y + skipped;
+    const int lastY = placement.upsideDown ? fromY - drawn.h + 1 : fromY + drawn.h - 1;
+    if (fromX < 0 || fromX + drawn.w > picture.width || std::min(fromY, lastY) < 0 ||
+        std::max(fromY, lastY) >= picture.height)
+        return;
+    const int rowStep = placement.upsideDown ? -1 : 1;
+    const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
+                        surface->format->format != SDL_PIXELFORMAT_RGB888};
+    const bool opaqueWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const RowCopier copyRow =
+        opaqueWhite && blend != BlendMode::Additive ? opaqueRowCopier(blend, layout) : rowCopier(blend, layout);
+    const uint32_t m[4] = {color.r, color.g, color.b, color.a};
+    auto* rows = static_cast<uint8_t*>(surface->pixels);
+    const size_t stride = static_cast<size_t>(picture.width) * 4;
+    for (int y = 0; y < drawn.h; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
+                    drawn.x;
+        const uint8_t* texels =
+            picture.rgba + static_cast<size_t>(fromY + rowStep * y) * stride + static_cast<size_t>(fromX) * 4;
+        copyRow(out, texels, drawn.w, m);
+    }
+}
+
+} // namespace loom

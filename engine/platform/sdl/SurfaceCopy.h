@@ -1,0 +1,62 @@
+#pragma once
+// Copies a picture's texels one for one into a 32-bit SDL surface, multiplied by a colour and
+// blended, with the very pixels SDL's software renderer makes for the same straight rectangle
+// (SDL_RenderGeometry of two triangles over it, one colour all over, unscaled). SDL copies a
+// rectangle whose colour is not opaque white through a general blitter: a score digit of
+// 31 x 62 texels at half alpha takes it 17-35 us, here about 4; opaque white ones it blends
+// itself at 4-9 us a digit or a candy, here 2-3 (a whole 720 x 1280 picture 1 ms, here 0.2-0.3).
+// What SDL does was found by comparing with it over random pictures, colours, positions with
+// fractional parts, clips and surface edges, for these three surface formats: RGBA32 (the
+// headless canvas), ARGB8888 and RGB888 (window surfaces).
+//
+// Where: SDL truncates the rectangle's top left corner and its size to whole pixels, and the
+// texture coordinates of its corners times the picture's size (in float) to whole texels; the
+// copy is unscaled when the two sizes agree. How, with any colour but opaque white: with m the
+// colour and t the texel, each channel s = t * m / 255 (divisions truncate), then
+//   Alpha:    d = s * sa / 255 + d * (255 - sa) / 255, the surface's alpha likewise from sa
+//   Additive: d = min(255, d + s * sa / 255), the surface's alpha kept
+//   None:     d = s
+// and RGB888's unused byte is written 0. Opaque white blends and copies otherwise (see
+// SurfaceCopy.cpp); added, it is as above.
+#include "core/Geometry.h"
+#include "core/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace loom {
+
+class SurfaceCopy {
+public:
+    struct Picture {
+        const uint8_t* rgba;  // rows top first, 4 bytes a texel
+        int width, height;
+    };
+    // A copy of `to`'s size from the texel `from` of the picture to `to` in the surface.
+    struct Placement {
+        SDL_Rect to;
+        SDL_Point from;
+        // The picture's rows go to the surface last first (a render target, stored bottom row
+        // first, shown upright).
+        bool upsideDown = false;
+    };
+
+    // Where SDL's software renderer copies a straight rectangle from its top left corner to its
+    // bottom right one (pixels, y down) showing the texture coordinates from uvTopLeft to
+    // uvBottomRight of a picture of width x height texels, when it copies it unscaled; nothing
+    // when it would scale it, show the picture flipped (but for the whole picture upside down),
+    // reach outside it, or make nothing.
+    static std::optional<Placement> unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
+                                             SDL_FPoint uvBottomRight, int width, int height);
+
+    // True for the surface formats whose pixels this matches SDL's for.
+    static bool canDrawInto(const SDL_Surface* surface);
+
+    // Draws the copy into the surface, within clip (pixels).
+    static void draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Placement& placement,
+                     Color4B color, BlendMode blend);
+};
+
+} // namespace loom

@@ -1,0 +1,266 @@
+// Unscaled rectangles drawn straight into the software renderer's surface must give
+// every pixel SDL's software renderer gives for the same rectangle: each case is drawn by a
+// renderer that knows its surface (straight in) and by one that does not (through SDL), over
+// the same background of noise, and the surfaces are compared word for word.
+#include "RenderTestSupport.h"
+
+#include "platform/sdl/SdlRenderer.h"
+#include "render/Texture.h"
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace loom;
+using namespace loom::test;
+
+namespace {
+
+class SurfaceCopyTest : public RenderTest {};
+
+constexpr int kWide = 64, kHigh = 48;
+
+// Noise of every alpha, in runs of six texels transparent, opaque or of any alpha.
+Picture noise(int w, int h, unsigned seed) {
+    Picture p(w, h);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        uint32_t run = 0;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v = random();
+            if (x % 6 == 0) run = v % 3;
+            const uint8_t alpha = run == 0 ? 0 : run == 1 ? 255 : static_cast<uint8_t>(v >> 24);
+            p.set(x, y, Color4B(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), alpha));
+        }
+    }
+    return p;
+}
+
+// A software renderer over a surface of its own, in one pixel format.
+struct Target {
+    Target(Uint32 format, Size design, bool straight) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, format);
+        sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (sdl) renderer = std::make_unique<SdlRenderer>(sdl, design);
+        if (renderer && straight) renderer->setSurface(surface);
+    }
+    ~Target() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::vector<uint32_t> words() const {
+        std::vector<uint32_t> all;
+        for (int y = 0; y < kHigh; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            all.insert(all.end(), row, row + kWide);
+        }
+        return all;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+// A straight rectangle as sprites send it: its top left corner at (left, top) in pixels (y
+// down), showing texels from (u, v), `scale` pixels a texel; a flip swaps the sides' texels.
+struct Piece {
+    float left, top;
+    int u, v, w, h;
+    float scale = 1;
+    bool flipped = false;
+    bool upsideDown = false;  // v runs the other way
+};
+
+void addPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, const Piece& p, Color4B color, Size texels,
+              float designHigh) {
+    const float x0 = p.left, x1 = p.left + static_cast<float>(p.w) * p.scale;
+    // Design units are pixels here; y points up.
+    const float yTop = designHigh - p.top, yBottom = designHigh - (p.top + static_cast<float>(p.h) * p.scale);
+    float u0 = static_cast<float>(p.u) / texels.width, u1 = static_cast<float>(p.u + p.w) / texels.width;
+    float v0 = static_cast<float>(p.v) / texels.height, v1 = static_cast<float>(p.v + p.h) / texels.height;
+    if (p.flipped) std::swap(u0, u1);
+    if (p.upsideDown) std::swap(v0, v1);
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back({Vec2(x0, yBottom), color, Vec2(u0, v1)});
+    vertices.push_back({Vec2(x1, yBottom), color, Vec2(u1, v1)});
+    vertices.push_back({Vec2(x0, yTop), color, Vec2(u0, v0)});
+    vertices.push_back({Vec2(x1, yTop), color, Vec2(u1, v0)});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+}
+
+struct CopyCase {
+    const char* name;
+    Uint32 format;
+    BlendMode blend;
+    Color4B color;
+    std::vector<Piece> pieces;      // drawn in one call
+    std::optional<Rect> clip = std::nullopt;  // design units
+    Size design = Size(kWide, kHigh);
+    // SDL calls the straight renderer still makes: 1 for what SDL scales or flips, and is left to.
+    unsigned long leftToSdl = 0;
+};
+
+const Color4B kOpaque(255, 255, 255, 255), kFaded(255, 255, 255, 140), kTinted(250, 120, 30, 255), kTintedAndFaded(90, 200, 255, 77);
+
+const CopyCase kCases[] = {
+    {"FadedRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{10, 7, 3, 2, 30, 20}}},
+    {"FadedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded, {{10, 7, 3, 2, 30, 20}}},
+    {"FadedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kFaded, {{10, 7, 3, 2, 30, 20}}},
+    {"TintedRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kTinted, {{5, 5, 0, 0, 33, 25}}},
+    {"TintedAndFadedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTintedAndFaded, {{5, 5, 0, 0, 33, 25}}},
+    {"AddedRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Additive, kTintedAndFaded, {{12, 9, 4, 4, 25, 21}}},
+    {"AddedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Additive, kFaded, {{12, 9, 4, 4, 25, 21}}},
+    {"UnblendedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::None, kTintedAndFaded, {{12, 9, 4, 4, 25, 21}}},
+    {"UnblendedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::None, kTinted, {{12, 9, 4, 4, 25, 21}}},
+    // Opaque white SDL blends with arithmetic of its own, which differs between RGBA32 and the others.
+    {"OpaqueRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueUnblendedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::None, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    {"OpaqueAddedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Additive, kOpaque, {{10.5f, 7.25f, 3, 2, 30, 20}}},
+    // SDL truncates the corner and the size to whole pixels, towards 0 left of the surface.
+    {"FractionalCorners", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{10.375f, 6.75f, 2, 1, 20, 20}, {40.5f, 30.125f, 1, 2, 13, 11}}},
+    {"FractionalArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Additive, kTinted, {{33.99f, 0.5f, 0, 5, 17, 9}}},
+    {"PastTheSurfaceEdges", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTintedAndFaded,
+     {{-6.6f, -3.2f, 1, 1, 20, 15}, {52.3f, 40.8f, 0, 0, 30, 20}}},
+    {"Clipped", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted, {{4.25f, 6.5f, 0, 0, 38, 28}}, Rect(9, 14, 20, 17)},
+    {"IntoTheLetterboxBars", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{20.5f, -6.3f, 0, 0, 24, 20}},
+     std::nullopt, Size(kWide, 32)},
+    // One call, the first piece scaled (SDL draws it) and the second straight in over it.
+    {"AfterAScaledPieceOfTheSameCall", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTintedAndFaded,
+     {{8, 8, 0, 0, 20, 16, 1.5f}, {20.2f, 14.6f, 10, 4, 24, 20}}, std::nullopt, Size(kWide, kHigh), 1},
+
+    // 11 texels high from y 30.99 come out 10.99999 pixels high in float: SDL scales them into 10.
+    {"SizeJustUnderItsTexelsStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{40.5f, 30.99f, 1, 2, 13, 11}},
+     std::nullopt, Size(kWide, kHigh), 1},
+    {"ScaledStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1.5f}}, std::nullopt,
+     Size(kWide, kHigh), 1},
+    {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
+     std::nullopt, Size(kWide, kHigh), 1},
+    // The whole picture upside down (as render targets are shown) is its rows the other way round.
+    {"UpsideDownRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}}},
+    {"UpsideDownArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}}},
+    {"UpsideDownClippedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{9.5f, 6.25f, 0, 0, 40, 30, 1, false, true}},
+     Rect(12, 10, 30, 20)},
+    {"PartUpsideDownStaysWithSdl", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{9, 6, 2, 3, 30, 20, 1, false, true}},
+     std::nullopt, Size(kWide, kHigh), 1},
+};
+
+class StraightCopies : public SurfaceCopyTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
+    const CopyCase& c = GetParam();
+    RefPtr<Texture> background(noise(kWide, kHigh, 1).texture());
+    RefPtr<Texture> picture(noise(40, 30, 2).texture());
+    std::vector<Vertex> under, vertices;
+    std::vector<int> underIndices, indices;
+    addPiece(under, underIndices, {0, 0, 0, 0, kWide, kHigh}, Color4B(255, 255, 255, 255), background->getContentSize(),
+             kHigh);
+    for (const Piece& p : c.pieces) addPiece(vertices, indices, p, c.color, picture->getContentSize(), c.design.height);
+
+    // Blended over the clear colour, the background leaves every value in RGB888's unused byte too.
+    auto draw = [&](Target& t) {
+        SdlRenderer& r = *t.renderer;
+        r.beginFrame(Color4B(0, 0, 0, 255));
+        r.drawTriangles(background.get(), under.data(), static_cast<int>(under.size()), underIndices.data(),
+                        static_cast<int>(underIndices.size()), BlendMode::Alpha);
+        r.flush();
+        const unsigned long backgroundCalls = r.geometryCalls();
+        if (c.clip) r.pushClipRect(*c.clip);
+        r.drawTriangles(picture.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), c.blend);
+        if (c.clip) r.popClipRect();
+        r.flush();
+        const unsigned long calls = r.geometryCalls() - backgroundCalls;
+        r.endFrame();
+        return calls;
+    };
+    Target straight(c.format, Size(kWide, kHigh), true), through(c.format, Size(kWide, kHigh), false);
+    ASSERT_TRUE(straight.renderer && through.renderer) << SDL_GetError();
+    straight.renderer->setDesignSize(c.design);
+    through.renderer->setDesignSize(c.design);
+    const unsigned long straightCalls = draw(straight);
+    ASSERT_GT(draw(through), 0u) << "SDL draws the pieces when the surface is not known";
+    // Pieces that SDL would copy unscaled go straight in: no SDL call is left for them.
+    EXPECT_EQ(straightCalls, c.leftToSdl);
+
+    const std::vector<uint32_t> a = straight.words(), b = through.words();
+    int differing = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (differing++ == 0) {
+            firstX = static_cast<int>(i % kWide);
+            firstY = static_cast<int>(i / kWide);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "): straight " << std::hex
+                            << (differing ? a[static_cast<size_t>(firstY * kWide + firstX)] : 0) << ", SDL "
+                            << (differing ? b[static_cast<size_t>(firstY * kWide + firstX)] : 0);
+    // The piece left a mark: the comparison is not of two untouched backgrounds.
+    Target bare(c.format, Size(kWide, kHigh), false);
+    bare.renderer->beginFrame(Color4B(0, 0, 0, 255));
+    bare.renderer->drawTriangles(background.get(), under.data(), static_cast<int>(under.size()), underIndices.data(),
+                                 static_cast<int>(underIndices.size()), BlendMode::Alpha);
+    bare.renderer->endFrame();
+    EXPECT_NE(bare.words(), b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StraightCopies, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Pictures whose pixels are not kept on the CPU are copied straight in from SDL's own copy: a
+// picture file whose pixels went with its upload, and a render target shown upside down as
+// RenderTexture's sprites show it.
+TEST_F(SurfaceCopyTest, PicturesWithoutTheirPixelsOnTheCpuAreCopiedAsSdlCopiesThem) {
+    // Large enough that its pixels are not kept after upload.
+    writePicture("picture.png", noise(320, 240, 2));
+    RefPtr<Texture> background(noise(kWide, kHigh, 1).texture());
+    RefPtr<Texture> content(noise(40, 30, 3).texture());
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (bool target : {false, true}) {
+            const std::string what = std::string(SDL_GetPixelFormatName(format)) + (target ? ", render target" : ", file");
+            auto draw = [&](Target& t) {
+                SdlRenderer& r = *t.renderer;
+                RefPtr<Texture> picture(target ? Texture::createRenderTarget(40, 30)
+                                               : Texture::createFromFile(dir + "picture.png"));
+                std::vector<Vertex> under, vertices, inside;
+                std::vector<int> underIndices, indices, insideIndices;
+                addPiece(under, underIndices, {0, 0, 0, 0, kWide, kHigh}, kOpaque, background->getContentSize(), kHigh);
+                addPiece(vertices, indices, {7.5f, 9.25f, 0, 0, 40, 30, 1, false, target}, kOpaque,
+                         picture->getContentSize(), kHigh);
+                if (target) {
+                    // Inside a target y is not turned: the piece's own corner maths, 30 high.
+                    addPiece(inside, insideIndices, {0, 0, 0, 0, 40, 30}, kOpaque, content->getContentSize(), 30);
+                    r.beginTarget(picture.get(), Color4B(0, 0, 0, 0), true);
+                    r.drawTriangles(content.get(), inside.data(), 4, insideIndices.data(), 6, BlendMode::Alpha);
+                    r.endTarget();
+                }
+                r.beginFrame(Color4B(0, 0, 0, 255));
+                r.drawTriangles(background.get(), under.data(), 4, underIndices.data(), 6, BlendMode::Alpha);
+                // Drawn twice: the first upload lets a file picture's pixels go.
+                for (int i = 0; i < 2; ++i)
+                    r.drawTriangles(picture.get(), vertices.data(), 4, indices.data(), 6, BlendMode::Alpha);
+                r.endFrame();
+                return picture->hasPixelsInMemory();
+            };
+            Target straight(format, Size(kWide, kHigh), true), through(format, Size(kWide, kHigh), false);
+            ASSERT_TRUE(straight.renderer && through.renderer) << SDL_GetError();
+            const bool kept = draw(straight);
+            draw(through);
+            if (!target) {
+                EXPECT_FALSE(kept) << what << ": the file picture's pixels went with its upload";
+            }
+            const std::vector<uint32_t> a = straight.words(), b = through.words();
+            size_t differing = 0;
+            for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+            EXPECT_EQ(differing, 0u) << what;
+            EXPECT_EQ(straight.renderer->geometryCalls(), 0u) << what << ": nothing went through SDL";
+        }
+    }
+}
+
+} // namespace
