@@ -193,9 +193,7 @@ TEST_F(LoadingTest, PreparesWhatTheBoardShowsDuringPlayOnTheRendererInFrameThree
         loom::Texture* t = loom::TextureCache::getInstance().getTextureForKey(picture);
         ASSERT_NE(t, nullptr) << picture;
         EXPECT_NE(t->backendFor(&canvas.renderer()), nullptr) << picture << " is not on the renderer";
-        // Only the small pictures that copies straight into the surface read stay on the CPU too.
-        EXPECT_EQ(t->hasPixelsInMemory(), canvas.renderer().keepsPixelsForCopies(*t))
-            << picture << (t->hasPixelsInMemory() ? " keeps a CPU copy" : " lost its CPU copy");
+        EXPECT_FALSE(t->hasPixelsInMemory()) << picture << " keeps a CPU copy";
     }
     cleanEngine();  // the scenes go while the canvas still exists
     loom::Director::getInstance().setRenderer(nullptr);

@@ -64,17 +64,16 @@ TEST_F(TexturePixelsTest, APictureBrokenAfterItsHeaderIsTransparentWithOneLogLin
 TEST_F(TexturePixelsTest, OnlyAPictureItsFileGivesAgainLetsItsPixelsGoOnceUploaded) {
     writePicture("file.png", Picture(4, 4, kOrange));
     writePicture("small.png", Picture(4, 4, kOrange));
-    // Past the size a software renderer keeps for its copies straight into the surface.
     writePicture("large.png", Picture(600, 120, kOrange));
     const struct {
         const char* what;
         Texture* texture;
-        bool surfaceKnown;  // faded copies may go straight into the surface
+        bool surfaceKnown;  // copies go straight into the surface, from SDL's copy of the picture
         bool keeps;
     } cases[] = {
         {"from a file", TextureCache::getInstance().addImage("file.png"), false, false},
         {"given pixels", Picture(4, 4, kOrange).texture(), false, true},
-        {"a small one from a file, copied straight in", TextureCache::getInstance().addImage("small.png"), true, true},
+        {"a small one from a file, copied straight in", TextureCache::getInstance().addImage("small.png"), true, false},
         {"a large one from a file, copied straight in", TextureCache::getInstance().addImage("large.png"), true, false},
     };
     for (const auto& c : cases) {

@@ -259,23 +259,13 @@ SDL_Texture* SdlRenderer::textureFor(Texture* texture) {
     if (slot->version != texture->getPixelsVersion()) {
         SDL_UpdateTexture(slot->sdl(), nullptr, texture->getPixels().data(), w * 4);
         slot->version = texture->getPixelsVersion();
-        if (!keepsPixelsForCopies(*texture)) texture->pixelsUploaded();
+        texture->pixelsUploaded();
     }
     return slot->sdl();
 }
 
 void SdlRenderer::prepareTexture(Texture* texture) {
     if (texture) textureFor(texture);
-}
-
-bool SdlRenderer::keepsPixelsForCopies(const Texture& texture) const {
-    // Fonts' pages and small pictures: decoding one again in the frame of its first copy would
-    // cost more than SDL's copy (the first faded score digits of 5 fonts took 3 ms). Larger
-    // pictures let their pixels go and are copied by SDL: keeping every picture's would cost a
-    // window some 9 MB for about a tenth of a software frame.
-    constexpr long kKeptTexels = 512 * 128;
-    return _software && (_surface || _window) && !texture.isRenderTarget() &&
-           static_cast<long>(texture.getPixelsWide()) * texture.getPixelsHigh() <= kKeptTexels;
 }
 
 Vec2 SdlRenderer::scale() const {

@@ -8,7 +8,7 @@
 // stays in this renderer's copy until the texture reads it back (readTexture), so the texture
 // is the same everywhere. Textures are uploaded the first time this renderer draws them, and
 // again after their pixels change; after an upload a picture from a file lets its CPU pixels go
-// (but for small ones, see keepsPixelsForCopies). Over SDL's software renderer the triangles are
+// (over SDL's software renderer its streaming texture keeps them). Over SDL's software renderer the triangles are
 // handed over in forms it draws right: straight rectangles split so that SDL copies them texel
 // for texel, other textured triangles small enough for its rasteriser (see SdlRenderer.cpp);
 // the rectangles SDL would copy unscaled go straight into the surface when it is known
@@ -80,10 +80,6 @@ public:
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
-    // Whether a picture keeps its CPU pixels after its upload, for copies straight into the
-    // surface (small ones do, over SDL's software renderer with a surface); the others are
-    // copied by SDL.
-    bool keepsPixelsForCopies(const Texture& texture) const;
 
     // Sends the merged triangles to SDL now (done before any state change and at endFrame).
     void flush();
