@@ -74,13 +74,16 @@ void Director::step(float dt) {
         _actionManager.update(dt * _scheduler.getTimeScale());
     }
     switchToNextScene();
-    if (_renderer) {
-        _renderer->beginFrame(_clearColor);
-        if (_runningScene) _runningScene->visit(*_renderer, AffineTransform::identity());
-        _renderer->endFrame();
-    }
+    drawScene();
     AutoreleasePool::getInstance().clear();
     ++_totalFrames;
+}
+
+void Director::drawScene() {
+    if (!_renderer) return;
+    _renderer->beginFrame(_clearColor);
+    if (_runningScene) _runningScene->visit(*_renderer, AffineTransform::identity());
+    _renderer->endFrame();
 }
 
 void Director::reset() {

@@ -61,6 +61,8 @@ public:
 
     // Runs exactly one frame of dt seconds.
     void step(float dt);
+    // Draws the running scene as it stands, advancing nothing: a paused game's window uncovered.
+    void drawScene();
     unsigned getTotalFrames() const { return _totalFrames; }
     // The number of the frame being run, counted up as step() begins: code inside frame n and
     // code between frame n and n + 1 both see n. Actions use it to start their clock at "now".

@@ -5,6 +5,7 @@
 
 #include "PngFile.h"
 #include "support/TempFolder.h"
+#include "actions/MoveBy.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "input/KeyListener.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,37 @@ TEST_F(SdlWindowHostTest, InTheBackgroundItWaitsWithoutStepping) {
     RunResult r = host.run(plan);
     EXPECT_EQ(r.framesRun, 0);
     EXPECT_EQ(frames, 0);
+}
+
+// Focus gone (the app in the background, the game paused), the window is unmapped and mapped
+// again, or uncovered: it shows the paused game again, drawn as it stands and not advanced.
+TEST_F(SdlWindowHostTest, UncoveredInTheBackgroundItShowsThePausedGame) {
+    auto* square = LayerColor::create(Color4B(200, 30, 40, 255), 720, 1280);
+    scene->addChild(square);
+    square->runAction(MoveBy::create(10, Vec2(300, 0)));
+    RunPlan one;
+    one.frames = 1;
+    one.fixedFrameTime = 1.0f / 60;
+    host.run(one);
+    const Vec2 shown = square->getPosition();
+    ASSERT_EQ(pixel(5, 5), "200,30,40");
+    // What the window showed is gone (a window unmapped has no pixels).
+    SDL_Surface* surface = SDL_GetWindowSurface(host.window());
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0);
+    ASSERT_EQ(pixel(5, 5), "0,0,0");
+    Director::getInstance().stopAnimation();
+    for (Uint8 e : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}) {
+        SDL_Event event = windowEvent(e);
+        event.window.windowID = SDL_GetWindowID(host.window());
+        SDL_PushEvent(&event);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(host.run(RunPlan{}).framesRun, 0);
+    EXPECT_EQ(pixel(5, 5), "200,30,40");
+    EXPECT_EQ(square->getPosition(), shown) << "the paused game did not move on";
 }
 
 TEST_F(SdlWindowHostTest, APictureIsDrawnAtTheDesignSizeWhateverTheWindow) {

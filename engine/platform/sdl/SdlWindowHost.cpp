@@ -187,6 +187,7 @@ void SdlWindowHost::send(const std::optional<HostTouch>& touch) {
 
 void SdlWindowHost::redraw() {
     if (_filter) _filter->requestRedraw();
+    _redrawPending = true;
 }
 
 void SdlWindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
@@ -297,8 +298,13 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
         SDL_Event event;
         if (!director.isAnimating()) {
             // In the background: no frames, only events (a quarter-second timeout so that a
-            // director asked to end from elsewhere is noticed).
+            // director asked to end from elsewhere is noticed). A window uncovered, shown or
+            // resized meanwhile shows the paused game again: drawn, not advanced.
             if (SDL_WaitEventTimeout(&event, 250)) handleEvent(event);
+            if (_redrawPending && _filter && !_filter->isHidden()) {
+                _redrawPending = false;
+                director.drawScene();
+            }
             audioIdle();
             wasAnimating = false;
             continue;
@@ -312,6 +318,7 @@ RunResult SdlWindowHost::run(const RunPlan& plan) {
         while (SDL_PollEvent(&event)) handleEvent(event);
         if (_quit || director.isEnding() || !director.isAnimating()) continue;
 
+        _redrawPending = false;
         float dt = static_cast<float>(pacer.tick(secondsNow(), frameInterval()));
         if (plan.fixedFrameTime > 0) dt = plan.fixedFrameTime;
         long frame = result.framesRun + 1;

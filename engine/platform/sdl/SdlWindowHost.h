@@ -90,6 +90,8 @@ private:
     std::function<void(KeyCode)> _keySink;
     FrameHooks _hooks;
     bool _quit = false;
+    // A redraw was asked for (the window uncovered, resized or shown) and not yet drawn.
+    bool _redrawPending = false;
 };
 
 } // namespace loom
