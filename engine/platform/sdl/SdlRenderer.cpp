@@ -591,8 +591,10 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     }
     const int w = _pendingTexture->getPixelsWide(), h = _pendingTexture->getPixelsHigh();
     const std::optional<SurfaceCopy::Placement> placement =
-        SurfaceCopy::unscaled(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
+        SurfaceCopy::straight(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
     if (!placement) return false;
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (clip && !SurfaceCopy::drawnAlike(*placement, *clip, _copySurface->w, _copySurface->h)) return false;
     // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
     // of it (a streaming texture over the software renderer is the pixels themselves).
     const uint8_t* texels = nullptr;
@@ -612,7 +614,6 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
         }
         texels = static_cast<const uint8_t*>(locked);
     }
-    const std::optional<SDL_Rect> clip = surfaceClip();
     if (!clip) {
         if (textureLocked) SDL_UnlockTexture(_pendingSdl);
         return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -260,19 +262,85 @@ RowCopier rowCopier(BlendMode blend, Layout l) {
     return rowCopier<BlendMode::Alpha>(l);
 }
 
+
+// Where a pixel of a stretched row or column takes its texels: `first` and `second` (the next
+// one, or the last again) weighed 128 - weight and weight.
+struct Tap {
+    int first, second;
+    uint32_t weight;
+};
+
+// The tap of pixel `pixel` of `pixels` stretched over `texels` texels (see SurfaceCopy.h).
+Tap tapAt(int pixel, int texels, int pixels) {
+    const int64_t step = (static_cast<int64_t>(texels) << 16) / pixels;
+    const int64_t at = std::max<int64_t>(0, ((step - 65535) >> 1) + pixel * step);
+    const int whole = static_cast<int>(at >> 16);
+    if (whole >= texels - 1) return Tap{texels - 1, texels - 1, 0};
+    return Tap{whole, whole + 1, static_cast<uint32_t>((at & 0xffff) >> 9)};
+}
+
+// One stretched row of `count` texels (RGBA) from the picture rows `upper` and `lower` weighed
+// 128 - g and g, at the columns' taps.
+[[maybe_unused]] void stretchRowPlain(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns,
+                     int count) {
+    for (int k = 0; k < count; ++k, out += 4) {
+        const Tap& c = columns[k];
+        const uint8_t *a = upper + c.first * 4, *b = upper + c.second * 4;
+        const uint8_t *d = lower + c.first * 4, *e = lower + c.second * 4;
+        for (int ch = 0; ch < 4; ++ch) {
+            const uint32_t top = a[ch] * (128 - c.weight) + b[ch] * c.weight;
+            const uint32_t bottom = d[ch] * (128 - c.weight) + e[ch] * c.weight;
+            out[ch] = static_cast<uint8_t>((top * (128 - g) + bottom * g) >> 14);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// The same a texel at a time: each weighted sum of two is one multiply-add of 16-bit lanes.
+void stretchRow(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i down = _mm_set1_epi32(static_cast<int>((g << 16) | (128 - g)));
+    auto texel = [](const uint8_t* at) {
+        int32_t v;
+        std::memcpy(&v, at, 4);
+        return _mm_cvtsi32_si128(v);
+    };
+    for (int k = 0; k < count; ++k, out += 4) {
+        const Tap& c = columns[k];
+        const __m128i across = _mm_set1_epi32(static_cast<int>((c.weight << 16) | (128 - c.weight)));
+        // Lanes a0 b0 a1 b1 ...: the two texels' channels side by side.
+        const __m128i top = _mm_madd_epi16(
+            _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel(upper + c.first * 4), texel(upper + c.second * 4)), zero), across);
+        const __m128i bottom = _mm_madd_epi16(
+            _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel(lower + c.first * 4), texel(lower + c.second * 4)), zero), across);
+        // Each sum is at most 255 * 128, so it packs into 16 bits; then top and bottom side by side.
+        const __m128i both = _mm_packs_epi32(top, bottom);
+        const __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), down);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srli_epi32(sum, 14), zero), zero);
+        const int32_t v = _mm_cvtsi128_si32(bytes);
+        std::memcpy(out, &v, 4);
+    }
+}
+#else
+void stretchRow(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns, int count) {
+    stretchRowPlain(out, upper, lower, g, columns, count);
+}
+#endif
+
 } // namespace
 
-std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight,
+std::optional<SurfaceCopy::Placement> SurfaceCopy::straight(SDL_FPoint topLeft, SDL_FPoint bottomRight,
                                                             SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, int width,
                                                             int height) {
     auto near = [](SDL_FPoint p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; };
     if (width <= 0 || height <= 0 || !near(topLeft) || !near(bottomRight)) return std::nullopt;
     if (!(topLeft.x < bottomRight.x && topLeft.y < bottomRight.y)) return std::nullopt;
-    // The whole picture upside down is its rows the other way round, blended alike.
+    // The whole picture upside down, unscaled, is its rows the other way round, blended alike.
     if (uvTopLeft.y == 1 && uvBottomRight.y == 0) {
         std::optional<Placement> upright =
-            unscaled(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
-        if (upright) upright->upsideDown = true;
+            straight(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
+        if (!upright || upright->texels.x != upright->to.w || upright->texels.y != upright->to.h) return std::nullopt;
+        upright->upsideDown = true;
         return upright;
     }
     // Coordinates running backwards flip the picture; below 0 SDL draws nothing.
@@ -285,8 +353,17 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, 
     const int fromX = static_cast<int>(uvTopLeft.x * w), fromY = static_cast<int>(uvTopLeft.y * h);
     const int texelsWide = static_cast<int>(uvBottomRight.x * w) - fromX;
     const int texelsHigh = static_cast<int>(uvBottomRight.y * h) - fromY;
-    if (to.w <= 0 || to.h <= 0 || texelsWide != to.w || texelsHigh != to.h) return std::nullopt;
-    return Placement{to, SDL_Point{fromX, fromY}};
+    if (to.w <= 0 || to.h <= 0 || texelsWide <= 0 || texelsHigh <= 0) return std::nullopt;
+    return Placement{to, SDL_Point{fromX, fromY}, SDL_Point{texelsWide, texelsHigh}};
+}
+
+bool SurfaceCopy::drawnAlike(const Placement& placement, const SDL_Rect& clip, int surfaceWide, int surfaceHigh) {
+    if (placement.texels.x == placement.to.w && placement.texels.y == placement.to.h) return true;
+    const SDL_Rect whole{0, 0, surfaceWide, surfaceHigh};
+    SDL_Rect onSurface, inside, drawn;
+    if (!SDL_IntersectRect(&placement.to, &whole, &onSurface)) return true;
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&onSurface, &inside, &drawn)) return false;
+    return SDL_RectEquals(&onSurface, &drawn);
 }
 
 bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {
@@ -300,15 +377,10 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
-    // The picture's rows for the rows drawn: from fromY down, or (upside down) from fromY up.
-    const int skipped = drawn.y - placement.to.y;
-    const int fromX = placement.from.x + drawn.x - placement.to.x;
-    const int fromY = placement.upsideDown ? placement.from.y + placement.to.h - 1 - skipped : placement.from.y + skipped;
-    const int lastY = placement.upsideDown ? fromY - drawn.h + 1 : fromY + drawn.h - 1;
-    if (fromX < 0 || fromX + drawn.w > picture.width || std::min(fromY, lastY) < 0 ||
-        std::max(fromY, lastY) >= picture.height)
+    const bool scaled = placement.texels.x != placement.to.w || placement.texels.y != placement.to.h;
+    if (placement.from.x < 0 || placement.from.y < 0 || placement.from.x + placement.texels.x > picture.width ||
+        placement.from.y + placement.texels.y > picture.height || (scaled && placement.upsideDown))
         return;
-    const int rowStep = placement.upsideDown ? -1 : 1;
     const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
                         surface->format->format != SDL_PIXELFORMAT_RGB888};
     const bool opaqueWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
@@ -316,13 +388,33 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         opaqueWhite && blend != BlendMode::Additive ? opaqueRowCopier(blend, layout) : rowCopier(blend, layout);
     const uint32_t m[4] = {color.r, color.g, color.b, color.a};
     auto* rows = static_cast<uint8_t*>(surface->pixels);
+    auto surfaceRow = [&](int y) {
+        return reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
+               drawn.x;
+    };
     const size_t stride = static_cast<size_t>(picture.width) * 4;
+    auto texelAt = [&](int x, int y) {
+        return picture.rgba + static_cast<size_t>(placement.from.y + y) * stride +
+               static_cast<size_t>(placement.from.x + x) * 4;
+    };
+    const int skippedX = drawn.x - placement.to.x, skippedY = drawn.y - placement.to.y;
+    if (!scaled) {
+        // The picture's rows for the rows drawn: from the top down, or (upside down) from the bottom up.
+        for (int y = 0; y < drawn.h; ++y) {
+            const int row = placement.upsideDown ? placement.to.h - 1 - skippedY - y : skippedY + y;
+            copyRow(surfaceRow(y), texelAt(skippedX, row), drawn.w, m);
+        }
+        return;
+    }
+    // Each row is stretched, then blended as an unscaled row of those texels.
+    std::vector<Tap> columns(static_cast<size_t>(drawn.w));
+    for (int x = 0; x < drawn.w; ++x) columns[static_cast<size_t>(x)] = tapAt(skippedX + x, placement.texels.x, placement.to.w);
+    std::vector<uint8_t> stretched(static_cast<size_t>(drawn.w) * 4);
     for (int y = 0; y < drawn.h; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
-                    drawn.x;
-        const uint8_t* texels =
-            picture.rgba + static_cast<size_t>(fromY + rowStep * y) * stride + static_cast<size_t>(fromX) * 4;
-        copyRow(out, texels, drawn.w, m);
+        const Tap down = tapAt(skippedY + y, placement.texels.y, placement.to.h);
+        stretchRow(stretched.data(), texelAt(0, down.first), texelAt(0, down.second), down.weight, columns.data(),
+                   drawn.w);
+        copyRow(surfaceRow(y), stretched.data(), drawn.w, m);
     }
 }
 
