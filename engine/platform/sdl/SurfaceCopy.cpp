@@ -263,10 +263,10 @@ RowCopier rowCopier(BlendMode blend, Layout l) {
 }
 
 
-// Where a pixel of a stretched row or column takes its texels: `first` and `second` (the next
-// one, or the last again) weighed 128 - weight and weight.
+// Where a pixel of a stretched row or column takes its texels: `first` and the next one (the
+// last texel has a copy of itself after it) weighed 128 - weight and weight.
 struct Tap {
-    int first, second;
+    int first;
     uint32_t weight;
 };
 
@@ -275,55 +275,67 @@ Tap tapAt(int pixel, int texels, int pixels) {
     const int64_t step = (static_cast<int64_t>(texels) << 16) / pixels;
     const int64_t at = std::max<int64_t>(0, ((step - 65535) >> 1) + pixel * step);
     const int whole = static_cast<int>(at >> 16);
-    if (whole >= texels - 1) return Tap{texels - 1, texels - 1, 0};
-    return Tap{whole, whole + 1, static_cast<uint32_t>((at & 0xffff) >> 9)};
+    if (whole >= texels - 1) return Tap{texels - 1, 0};
+    return Tap{whole, static_cast<uint32_t>((at & 0xffff) >> 9)};
 }
 
-// One stretched row of `count` texels (RGBA) from the picture rows `upper` and `lower` weighed
-// 128 - g and g, at the columns' taps.
-[[maybe_unused]] void stretchRowPlain(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns,
-                     int count) {
+// The sum of the weighed four, ((t00 (128 - f) + t10 f) (128 - g) + (t01 (128 - f) + t11 f) g) >> 14,
+// is taken down first: m = t0 (128 - g) + t1 g (at most 255 * 128, 16 bits), then across:
+// (m0 (128 - f) + m1 f) >> 14, the very same value.
+
+// `channels` channels of the rows `upper` and `lower` weighed 128 - g and g.
+void mixRowsPlain(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    for (int k = 0; k < channels; ++k) out[k] = static_cast<int16_t>(upper[k] * (128 - g) + lower[k] * g);
+}
+
+// `count` texels (RGBA) from the mixed row at the columns' taps.
+void stretchAcrossPlain(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
     for (int k = 0; k < count; ++k, out += 4) {
-        const Tap& c = columns[k];
-        const uint8_t *a = upper + c.first * 4, *b = upper + c.second * 4;
-        const uint8_t *d = lower + c.first * 4, *e = lower + c.second * 4;
-        for (int ch = 0; ch < 4; ++ch) {
-            const uint32_t top = a[ch] * (128 - c.weight) + b[ch] * c.weight;
-            const uint32_t bottom = d[ch] * (128 - c.weight) + e[ch] * c.weight;
-            out[ch] = static_cast<uint8_t>((top * (128 - g) + bottom * g) >> 14);
-        }
+        const int16_t* m = mixed + columns[k].first * 4;
+        const int32_t f = static_cast<int32_t>(columns[k].weight);
+        for (int ch = 0; ch < 4; ++ch) out[ch] = static_cast<uint8_t>((m[ch] * (128 - f) + m[ch + 4] * f) >> 14);
     }
 }
 
 #if defined(__SSE2__)
-// The same a texel at a time: each weighted sum of two is one multiply-add of 16-bit lanes.
-void stretchRow(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns, int count) {
+void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i down = _mm_set1_epi32(static_cast<int>((g << 16) | (128 - g)));
-    auto texel = [](const uint8_t* at) {
-        int32_t v;
-        std::memcpy(&v, at, 4);
-        return _mm_cvtsi32_si128(v);
-    };
-    for (int k = 0; k < count; ++k, out += 4) {
-        const Tap& c = columns[k];
-        const __m128i across = _mm_set1_epi32(static_cast<int>((c.weight << 16) | (128 - c.weight)));
-        // Lanes a0 b0 a1 b1 ...: the two texels' channels side by side.
-        const __m128i top = _mm_madd_epi16(
-            _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel(upper + c.first * 4), texel(upper + c.second * 4)), zero), across);
-        const __m128i bottom = _mm_madd_epi16(
-            _mm_unpacklo_epi8(_mm_unpacklo_epi8(texel(lower + c.first * 4), texel(lower + c.second * 4)), zero), across);
-        // Each sum is at most 255 * 128, so it packs into 16 bits; then top and bottom side by side.
-        const __m128i both = _mm_packs_epi32(top, bottom);
-        const __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), down);
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srli_epi32(sum, 14), zero), zero);
-        const int32_t v = _mm_cvtsi128_si32(bytes);
-        std::memcpy(out, &v, 4);
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(128 - g)), take = _mm_set1_epi16(static_cast<short>(g));
+    int k = 0;
+    for (; k + 16 <= channels; k += 16) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(u, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(l, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(u, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(l, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), high);
     }
+    mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
+}
+
+// One texel's channels and the next one's side by side in 16-bit lanes, times their weights.
+inline __m128i across(const int16_t* mixed, const Tap& tap) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + tap.first * 4));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((tap.weight << 16) | (128 - tap.weight)));
+    return _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), weights), 14);
+}
+
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    int k = 0;
+    for (; k + 2 <= count; k += 2) {
+        const __m128i words = _mm_packs_epi32(across(mixed, columns[k]), across(mixed, columns[k + 1]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k * 4), _mm_packus_epi16(words, words));
+    }
+    stretchAcrossPlain(out + k * 4, mixed, columns + k, count - k);
 }
 #else
-void stretchRow(uint8_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, const Tap* columns, int count) {
-    stretchRowPlain(out, upper, lower, g, columns, count);
+void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    mixRowsPlain(out, upper, lower, g, channels);
+}
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    stretchAcrossPlain(out, mixed, columns, count);
 }
 #endif
 
@@ -406,14 +418,21 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         }
         return;
     }
-    // Each row is stretched, then blended as an unscaled row of those texels.
+    // Each row is stretched, then blended as an unscaled row of those texels. The columns drawn
+    // take the texels from `first` to `last`, and the one after `last` (or a copy of it).
     std::vector<Tap> columns(static_cast<size_t>(drawn.w));
     for (int x = 0; x < drawn.w; ++x) columns[static_cast<size_t>(x)] = tapAt(skippedX + x, placement.texels.x, placement.to.w);
+    const int first = columns.front().first, last = columns.back().first;
+    for (Tap& c : columns) c.first -= first;
+    const int mixedTexels = last - first + 1, takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
+    std::vector<int16_t> mixed(static_cast<size_t>(mixedTexels + 1) * 4);
     std::vector<uint8_t> stretched(static_cast<size_t>(drawn.w) * 4);
     for (int y = 0; y < drawn.h; ++y) {
         const Tap down = tapAt(skippedY + y, placement.texels.y, placement.to.h);
-        stretchRow(stretched.data(), texelAt(0, down.first), texelAt(0, down.second), down.weight, columns.data(),
-                   drawn.w);
+        const int next = std::min(down.first + 1, placement.texels.y - 1);
+        mixRows(mixed.data(), texelAt(first, down.first), texelAt(first, next), down.weight, takenTexels * 4);
+        if (takenTexels == mixedTexels) std::copy_n(mixed.end() - 8, 4, mixed.end() - 4);
+        stretchAcross(stretched.data(), mixed.data(), columns.data(), drawn.w);
         copyRow(surfaceRow(y), stretched.data(), drawn.w, m);
     }
 }
