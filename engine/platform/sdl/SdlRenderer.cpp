@@ -593,6 +593,10 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     const std::optional<SurfaceCopy::Placement> placement =
         SurfaceCopy::straight(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
     if (!placement) return false;
+    // SDL stretches a texture in nearest scale mode otherwise.
+    const bool scaled = placement->texels.x != placement->to.w || placement->texels.y != placement->to.h;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (scaled && (SDL_GetTextureScaleMode(_pendingSdl, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear)) return false;
     const std::optional<SDL_Rect> clip = surfaceClip();
     if (clip && !SurfaceCopy::drawnAlike(*placement, *clip, _copySurface->w, _copySurface->h)) return false;
     // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy

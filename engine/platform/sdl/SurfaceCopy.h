@@ -12,13 +12,13 @@
 //
 // Where: SDL truncates the rectangle's top left corner and its size to whole pixels, and the
 // texture coordinates of its corners times the picture's size (in float) to whole texels; the
-// copy is unscaled when the two sizes agree. Scaled, it stretches those texels to the pixels
-// first (whatever the texture's scale mode): for each pixel column (rows alike) a source
-// position in 16.16 fixed point, step = texels * 65536 / pixels and the first (step - 65536) / 2
-// (halves up), both truncated, then step by step on; below 0 it takes the first texel, from the
-// last texel on the last one. With i and f the position's whole part and its fraction's top 7
-// bits, and likewise j and g down, each channel is
-//   (((t[i][j] * (128 - f) + t[i+1][j] * f) * (128 - g) + (t[i][j+1] * (128 - f) + t[i+1][j+1] * f) * g) >> 14
+// copy is unscaled when the two sizes agree. Scaled, a texture in linear scale mode (as every
+// picture is) is stretched to the pixels first. Each pixel column (rows alike) takes a source
+// position in 16.16 fixed point: step = texels * 65536 / pixels (truncated), the first at
+// (step - 65536) / 2 (halves up), each next one a step on; below 0 it is the first texel, from
+// the last texel on the last one. With i and f the position's whole part and the top 7 bits of
+// its fraction, and likewise j and g down, each channel is
+//   ((t[i][j] (128 - f) + t[i+1][j] f) (128 - g) + (t[i][j+1] (128 - f) + t[i+1][j+1] f) g) >> 14
 // and the stretched texels are blended as an unscaled copy of them. Where a clip (not the
 // surface's edge) cuts a scaled rectangle SDL stretches only the part inside, which this does not
 // follow: those stay with SDL.
