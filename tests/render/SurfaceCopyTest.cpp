@@ -1,4 +1,4 @@
-// Unscaled rectangles drawn straight into the software renderer's surface must give
+// Straight rectangles, unscaled or scaled, drawn straight into the software renderer's surface must give
 // every pixel SDL's software renderer gives for the same rectangle: each case is drawn by a
 // renderer that knows its surface (straight in) and by one that does not (through SDL), over
 // the same background of noise, and the surfaces are compared word for word.
@@ -73,13 +73,15 @@ struct Piece {
     float scale = 1;
     bool flipped = false;
     bool upsideDown = false;  // v runs the other way
+    float scaleDown = -1;     // pixels a texel down, when not `scale`
 };
 
 void addPiece(std::vector<Vertex>& vertices, std::vector<int>& indices, const Piece& p, Color4B color, Size texels,
               float designHigh) {
     const float x0 = p.left, x1 = p.left + static_cast<float>(p.w) * p.scale;
     // Design units are pixels here; y points up.
-    const float yTop = designHigh - p.top, yBottom = designHigh - (p.top + static_cast<float>(p.h) * p.scale);
+    const float down = p.scaleDown < 0 ? p.scale : p.scaleDown;
+    const float yTop = designHigh - p.top, yBottom = designHigh - (p.top + static_cast<float>(p.h) * down);
     float u0 = static_cast<float>(p.u) / texels.width, u1 = static_cast<float>(p.u + p.w) / texels.width;
     float v0 = static_cast<float>(p.v) / texels.height, v1 = static_cast<float>(p.v + p.h) / texels.height;
     if (p.flipped) std::swap(u0, u1);
@@ -100,7 +102,7 @@ struct CopyCase {
     std::vector<Piece> pieces;      // drawn in one call
     std::optional<Rect> clip = std::nullopt;  // design units
     Size design = Size(kWide, kHigh);
-    // SDL calls the straight renderer still makes: 1 for what SDL scales or flips, and is left to.
+    // SDL calls the straight renderer still makes: 1 for what is left to SDL.
     unsigned long leftToSdl = 0;
 };
 
@@ -130,15 +132,37 @@ const CopyCase kCases[] = {
     {"Clipped", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted, {{4.25f, 6.5f, 0, 0, 38, 28}}, Rect(9, 14, 20, 17)},
     {"IntoTheLetterboxBars", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{20.5f, -6.3f, 0, 0, 24, 20}},
      std::nullopt, Size(kWide, 32)},
-    // One call, the first piece scaled (SDL draws it) and the second straight in over it.
+    // One call, the first piece scaled and the second unscaled over it, both straight in.
     {"AfterAScaledPieceOfTheSameCall", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTintedAndFaded,
-     {{8, 8, 0, 0, 20, 16, 1.5f}, {20.2f, 14.6f, 10, 4, 24, 20}}, std::nullopt, Size(kWide, kHigh), 1},
+     {{8, 8, 0, 0, 20, 16, 1.5f}, {20.2f, 14.6f, 10, 4, 24, 20}}},
+    // 11 texels high from y 30.99 come out 10.99999 pixels high in float: SDL stretches them into 10.
+    {"SizeJustUnderItsTexels", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{40.5f, 30.99f, 1, 2, 13, 11}}},
 
-    // 11 texels high from y 30.99 come out 10.99999 pixels high in float: SDL scales them into 10.
-    {"SizeJustUnderItsTexelsStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{40.5f, 30.99f, 1, 2, 13, 11}},
-     std::nullopt, Size(kWide, kHigh), 1},
-    {"ScaledStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1.5f}}, std::nullopt,
-     Size(kWide, kHigh), 1},
+    // Scaled: stretched first (positions in 16.16, weights of 7 bits), then blended.
+    {"ScaledUpRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1.5f}}},
+    {"ScaledUpOpaqueArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kOpaque, {{3.7f, 2.2f, 5, 3, 17, 13, 2.6f}}},
+    {"ScaledDownOpaqueRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{10.25f, 5.5f, 0, 0, 40, 30, 0.98f}}},
+    {"ScaledDownTintedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTinted, {{6.6f, 9.1f, 2, 1, 37, 27, 0.75f}}},
+    {"ScaledDownFarRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kTintedAndFaded, {{20.5f, 13.3f, 0, 0, 40, 30, 0.3f}}},
+    {"ScaledAddedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Additive, kTintedAndFaded, {{12.4f, 9.9f, 4, 4, 25, 21, 1.3f}}},
+    {"ScaledOpaqueAddedRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Additive, kOpaque, {{12.4f, 9.9f, 4, 4, 25, 21, 0.8f}}},
+    {"ScaledUnblendedArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::None, kTintedAndFaded, {{5.5f, 4.5f, 1, 1, 30, 22, 1.7f}}},
+    {"ScaledOpaqueUnblendedRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::None, kOpaque, {{5.5f, 4.5f, 1, 1, 30, 22, 0.6f}}},
+    // Scaled one way only.
+    {"ScaledOneWayRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kTinted,
+     {{4.5f, 7.5f, 3, 2, 20, 20, 1.6f, false, false, 1}, {40, 10, 5, 0, 10, 30, 1, false, false, 0.8f}}},
+    {"ScaledPastTheSurfaceEdges", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded,
+     {{-9.6f, -5.2f, 1, 1, 20, 15, 1.4f}, {50.3f, 38.8f, 0, 0, 30, 20, 1.25f}}},
+    // A clip that holds the whole of it, letterbox bars included, leaves the copy alike.
+    {"ScaledInsideAClip", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted, {{10.25f, 12.5f, 0, 0, 30, 20, 1.2f}},
+     Rect(9, 10, 40, 27)},
+    // Cut by a clip, SDL stretches only the part inside: left to SDL.
+    {"ScaledAndClippedStaysWithSdl", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted,
+     {{4.25f, 6.5f, 0, 0, 38, 28, 1.2f}}, Rect(9, 14, 20, 17), Size(kWide, kHigh), 1},
+    {"ScaledIntoTheLetterboxBarsStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded,
+     {{20.5f, -6.3f, 0, 0, 24, 20, 1.1f}}, std::nullopt, Size(kWide, 32), 1},
+    {"ScaledUpsideDownStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque,
+     {{9.5f, 6.25f, 0, 0, 40, 30, 0.9f, false, true}}, std::nullopt, Size(kWide, kHigh), 1},
     {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
      std::nullopt, Size(kWide, kHigh), 1},
     // The whole picture upside down (as render targets are shown) is its rows the other way round.

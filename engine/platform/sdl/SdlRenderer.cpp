@@ -591,8 +591,14 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     }
     const int w = _pendingTexture->getPixelsWide(), h = _pendingTexture->getPixelsHigh();
     const std::optional<SurfaceCopy::Placement> placement =
-        SurfaceCopy::unscaled(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
+        SurfaceCopy::straight(topLeft.position, bottomRight.position, topLeft.tex_coord, bottomRight.tex_coord, w, h);
     if (!placement) return false;
+    // SDL stretches a texture in nearest scale mode otherwise.
+    const bool scaled = placement->texels.x != placement->to.w || placement->texels.y != placement->to.h;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (scaled && (SDL_GetTextureScaleMode(_pendingSdl, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear)) return false;
+    const std::optional<SDL_Rect> clip = surfaceClip();
+    if (clip && !SurfaceCopy::drawnAlike(*placement, *clip, _copySurface->w, _copySurface->h)) return false;
     // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
     // of it (a streaming texture over the software renderer is the pixels themselves).
     const uint8_t* texels = nullptr;
@@ -612,7 +618,6 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
         }
         texels = static_cast<const uint8_t*>(locked);
     }
-    const std::optional<SDL_Rect> clip = surfaceClip();
     if (!clip) {
         if (textureLocked) SDL_UnlockTexture(_pendingSdl);
         return true;

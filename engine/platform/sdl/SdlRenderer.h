@@ -11,8 +11,8 @@
 // (over SDL's software renderer its streaming texture keeps them). Over SDL's software renderer the triangles are
 // handed over in forms it draws right: straight rectangles split so that SDL copies them texel
 // for texel, other textured triangles small enough for its rasteriser (see SdlRenderer.cpp);
-// the rectangles SDL would copy unscaled go straight into the surface when it is known
-// (SurfaceCopy), with the same pixels.
+// the rectangles SDL would copy, unscaled or stretched, go straight into the surface when it is
+// known (SurfaceCopy), with the same pixels.
 #include "core/Renderer.h"
 #include "platform/sdl/GlxSubBuffer.h"
 
@@ -40,7 +40,7 @@ public:
     Size getDesignSize() const { return _designSize; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The surface a software renderer draws into, when its owner knows it (a software renderer
-    // on a window finds its window's surface itself at every frame); quads and unscaled copies
+    // on a window finds its window's surface itself at every frame); quads and straight copies
     // of pictures with their pixels at hand go straight into it. Null draws them through SDL.
     void setSurface(SDL_Surface* surface) { _surface = surface; }
     // Over OpenGL: every frame is shown by copying from the back buffer instead of swapping,
@@ -109,8 +109,8 @@ private:
     // being drawn. Null otherwise.
     SDL_Surface* surfaceForCopies(Texture* texture) const;
     // Copies the straight rectangle from topLeft to bottomRight (its other corners are
-    // others[0] and others[1]) straight into the surface when SDL would copy it unscaled;
-    // false leaves it to SDL.
+    // others[0] and others[1]) straight into the surface when SDL would copy it, unscaled or
+    // stretched, and the clip leaves it as SDL would; false leaves it to SDL.
     bool copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, const SDL_Vertex* const others[2]);
     // What drawing straight into the surface may touch (pixels): the surface inside the
     // letterbox bars and the clip in force; nothing when that is empty.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -260,19 +262,97 @@ RowCopier rowCopier(BlendMode blend, Layout l) {
     return rowCopier<BlendMode::Alpha>(l);
 }
 
+
+// Where a pixel of a stretched row or column takes its texels: `first` and the next one (the
+// last texel has a copy of itself after it) weighed 128 - weight and weight.
+struct Tap {
+    int first;
+    uint32_t weight;
+};
+
+// The tap of pixel `pixel` of `pixels` stretched over `texels` texels (see SurfaceCopy.h).
+Tap tapAt(int pixel, int texels, int pixels) {
+    const int64_t step = (static_cast<int64_t>(texels) << 16) / pixels;
+    const int64_t at = std::max<int64_t>(0, ((step - 65535) >> 1) + pixel * step);
+    const int whole = static_cast<int>(at >> 16);
+    if (whole >= texels - 1) return Tap{texels - 1, 0};
+    return Tap{whole, static_cast<uint32_t>((at & 0xffff) >> 9)};
+}
+
+// The sum of the weighed four, ((t00 (128 - f) + t10 f) (128 - g) + (t01 (128 - f) + t11 f) g) >> 14,
+// is taken down first: m = t0 (128 - g) + t1 g (at most 255 * 128, 16 bits), then across:
+// (m0 (128 - f) + m1 f) >> 14, the very same value.
+
+// `channels` channels of the rows `upper` and `lower` weighed 128 - g and g.
+void mixRowsPlain(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    for (int k = 0; k < channels; ++k) out[k] = static_cast<int16_t>(upper[k] * (128 - g) + lower[k] * g);
+}
+
+// `count` texels (RGBA) from the mixed row at the columns' taps.
+void stretchAcrossPlain(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    for (int k = 0; k < count; ++k, out += 4) {
+        const int16_t* m = mixed + columns[k].first * 4;
+        const int32_t f = static_cast<int32_t>(columns[k].weight);
+        for (int ch = 0; ch < 4; ++ch) out[ch] = static_cast<uint8_t>((m[ch] * (128 - f) + m[ch + 4] * f) >> 14);
+    }
+}
+
+#if defined(__SSE2__)
+void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(128 - g)), take = _mm_set1_epi16(static_cast<short>(g));
+    int k = 0;
+    for (; k + 16 <= channels; k += 16) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(u, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(l, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(u, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(l, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), high);
+    }
+    mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
+}
+
+// One texel's channels and the next one's side by side in 16-bit lanes, times their weights.
+inline __m128i across(const int16_t* mixed, const Tap& tap) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + tap.first * 4));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((tap.weight << 16) | (128 - tap.weight)));
+    return _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), weights), 14);
+}
+
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    int k = 0;
+    for (; k + 2 <= count; k += 2) {
+        const __m128i words = _mm_packs_epi32(across(mixed, columns[k]), across(mixed, columns[k + 1]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k * 4), _mm_packus_epi16(words, words));
+    }
+    stretchAcrossPlain(out + k * 4, mixed, columns + k, count - k);
+}
+#else
+void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    mixRowsPlain(out, upper, lower, g, channels);
+}
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    stretchAcrossPlain(out, mixed, columns, count);
+}
+#endif
+
 } // namespace
 
-std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight,
+std::optional<SurfaceCopy::Placement> SurfaceCopy::straight(SDL_FPoint topLeft, SDL_FPoint bottomRight,
                                                             SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, int width,
                                                             int height) {
     auto near = [](SDL_FPoint p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; };
     if (width <= 0 || height <= 0 || !near(topLeft) || !near(bottomRight)) return std::nullopt;
     if (!(topLeft.x < bottomRight.x && topLeft.y < bottomRight.y)) return std::nullopt;
-    // The whole picture upside down is its rows the other way round, blended alike.
+    // The whole picture upside down, unscaled, is its rows the other way round, blended alike.
     if (uvTopLeft.y == 1 && uvBottomRight.y == 0) {
         std::optional<Placement> upright =
-            unscaled(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
-        if (upright) upright->upsideDown = true;
+            straight(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
+        if (!upright || upright->texels.x != upright->to.w || upright->texels.y != upright->to.h) return std::nullopt;
+        upright->upsideDown = true;
         return upright;
     }
     // Coordinates running backwards flip the picture; below 0 SDL draws nothing.
@@ -285,8 +365,17 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::unscaled(SDL_FPoint topLeft, 
     const int fromX = static_cast<int>(uvTopLeft.x * w), fromY = static_cast<int>(uvTopLeft.y * h);
     const int texelsWide = static_cast<int>(uvBottomRight.x * w) - fromX;
     const int texelsHigh = static_cast<int>(uvBottomRight.y * h) - fromY;
-    if (to.w <= 0 || to.h <= 0 || texelsWide != to.w || texelsHigh != to.h) return std::nullopt;
-    return Placement{to, SDL_Point{fromX, fromY}};
+    if (to.w <= 0 || to.h <= 0 || texelsWide <= 0 || texelsHigh <= 0) return std::nullopt;
+    return Placement{to, SDL_Point{fromX, fromY}, SDL_Point{texelsWide, texelsHigh}};
+}
+
+bool SurfaceCopy::drawnAlike(const Placement& placement, const SDL_Rect& clip, int surfaceWide, int surfaceHigh) {
+    if (placement.texels.x == placement.to.w && placement.texels.y == placement.to.h) return true;
+    const SDL_Rect whole{0, 0, surfaceWide, surfaceHigh};
+    SDL_Rect onSurface, inside, drawn;
+    if (!SDL_IntersectRect(&placement.to, &whole, &onSurface)) return true;
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&onSurface, &inside, &drawn)) return false;
+    return SDL_RectEquals(&onSurface, &drawn);
 }
 
 bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {
@@ -300,15 +389,10 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
-    // The picture's rows for the rows drawn: from fromY down, or (upside down) from fromY up.
-    const int skipped = drawn.y - placement.to.y;
-    const int fromX = placement.from.x + drawn.x - placement.to.x;
-    const int fromY = placement.upsideDown ? placement.from.y + placement.to.h - 1 - skipped : placement.from.y + skipped;
-    const int lastY = placement.upsideDown ? fromY - drawn.h + 1 : fromY + drawn.h - 1;
-    if (fromX < 0 || fromX + drawn.w > picture.width || std::min(fromY, lastY) < 0 ||
-        std::max(fromY, lastY) >= picture.height)
+    const bool scaled = placement.texels.x != placement.to.w || placement.texels.y != placement.to.h;
+    if (placement.from.x < 0 || placement.from.y < 0 || placement.from.x + placement.texels.x > picture.width ||
+        placement.from.y + placement.texels.y > picture.height || (scaled && placement.upsideDown))
         return;
-    const int rowStep = placement.upsideDown ? -1 : 1;
     const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
                         surface->format->format != SDL_PIXELFORMAT_RGB888};
     const bool opaqueWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
@@ -316,13 +400,40 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         opaqueWhite && blend != BlendMode::Additive ? opaqueRowCopier(blend, layout) : rowCopier(blend, layout);
     const uint32_t m[4] = {color.r, color.g, color.b, color.a};
     auto* rows = static_cast<uint8_t*>(surface->pixels);
+    auto surfaceRow = [&](int y) {
+        return reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
+               drawn.x;
+    };
     const size_t stride = static_cast<size_t>(picture.width) * 4;
+    auto texelAt = [&](int x, int y) {
+        return picture.rgba + static_cast<size_t>(placement.from.y + y) * stride +
+               static_cast<size_t>(placement.from.x + x) * 4;
+    };
+    const int skippedX = drawn.x - placement.to.x, skippedY = drawn.y - placement.to.y;
+    if (!scaled) {
+        // The picture's rows for the rows drawn: from the top down, or (upside down) from the bottom up.
+        for (int y = 0; y < drawn.h; ++y) {
+            const int row = placement.upsideDown ? placement.to.h - 1 - skippedY - y : skippedY + y;
+            copyRow(surfaceRow(y), texelAt(skippedX, row), drawn.w, m);
+        }
+        return;
+    }
+    // Each row is stretched, then blended as an unscaled row of those texels. The columns drawn
+    // take the texels from `first` to `last`, and the one after `last` (or a copy of it).
+    std::vector<Tap> columns(static_cast<size_t>(drawn.w));
+    for (int x = 0; x < drawn.w; ++x) columns[static_cast<size_t>(x)] = tapAt(skippedX + x, placement.texels.x, placement.to.w);
+    const int first = columns.front().first, last = columns.back().first;
+    for (Tap& c : columns) c.first -= first;
+    const int mixedTexels = last - first + 1, takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
+    std::vector<int16_t> mixed(static_cast<size_t>(mixedTexels + 1) * 4);
+    std::vector<uint8_t> stretched(static_cast<size_t>(drawn.w) * 4);
     for (int y = 0; y < drawn.h; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(drawn.y + y) * static_cast<size_t>(surface->pitch)) +
-                    drawn.x;
-        const uint8_t* texels =
-            picture.rgba + static_cast<size_t>(fromY + rowStep * y) * stride + static_cast<size_t>(fromX) * 4;
-        copyRow(out, texels, drawn.w, m);
+        const Tap down = tapAt(skippedY + y, placement.texels.y, placement.to.h);
+        const int next = std::min(down.first + 1, placement.texels.y - 1);
+        mixRows(mixed.data(), texelAt(first, down.first), texelAt(first, next), down.weight, takenTexels * 4);
+        if (takenTexels == mixedTexels) std::copy_n(mixed.end() - 8, 4, mixed.end() - 4);
+        stretchAcross(stretched.data(), mixed.data(), columns.data(), drawn.w);
+        copyRow(surfaceRow(y), stretched.data(), drawn.w, m);
     }
 }
 

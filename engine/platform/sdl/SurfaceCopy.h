@@ -1,18 +1,30 @@
 #pragma once
-// Copies a picture's texels one for one into a 32-bit SDL surface, multiplied by a colour and
-// blended, with the very pixels SDL's software renderer makes for the same straight rectangle
-// (SDL_RenderGeometry of two triangles over it, one colour all over, unscaled). SDL copies a
-// rectangle whose colour is not opaque white through a general blitter: a score digit of
-// 31 x 62 texels at half alpha takes it 17-35 us, here about 4; opaque white ones it blends
-// itself at 4-9 us a digit or a candy, here 2-3 (a whole 720 x 1280 picture 1 ms, here 0.2-0.3).
-// What SDL does was found by comparing with it over random pictures, colours, positions with
-// fractional parts, clips and surface edges, for these three surface formats: RGBA32 (the
+// Copies a picture's texels into a 32-bit SDL surface, multiplied by a colour and blended, with
+// the very pixels SDL's software renderer makes for the same straight rectangle (SDL_RenderGeometry
+// of two triangles over it, one colour all over, the diagonal from the top left to the bottom
+// right corner), unscaled or scaled. SDL copies a rectangle whose colour is not opaque white
+// through a general blitter: a score digit of 31 x 62 texels at half alpha takes it 17-35 us,
+// here about 4; opaque white ones it blends itself at 4-9 us a digit or a candy, here 2-3 (a whole
+// 720 x 1280 picture 1 ms, here 0.2-0.3). A scaled candy of 76 x 76 pixels costs SDL some 30 us.
+// What SDL does was found by comparing with it over random pictures, colours, scales, positions
+// with fractional parts, clips and surface edges, for these three surface formats: RGBA32 (the
 // headless canvas), ARGB8888 and RGB888 (window surfaces).
 //
 // Where: SDL truncates the rectangle's top left corner and its size to whole pixels, and the
 // texture coordinates of its corners times the picture's size (in float) to whole texels; the
-// copy is unscaled when the two sizes agree. How, with any colour but opaque white: with m the
-// colour and t the texel, each channel s = t * m / 255 (divisions truncate), then
+// copy is unscaled when the two sizes agree. Scaled, a texture in linear scale mode (as every
+// picture is) is stretched to the pixels first. Each pixel column (rows alike) takes a source
+// position in 16.16 fixed point: step = texels * 65536 / pixels (truncated), the first at
+// (step - 65536) / 2 (halves up), each next one a step on; below 0 it is the first texel, from
+// the last texel on the last one. With i and f the position's whole part and the top 7 bits of
+// its fraction, and likewise j and g down, each channel is
+//   ((t[i][j] (128 - f) + t[i+1][j] f) (128 - g) + (t[i][j+1] (128 - f) + t[i+1][j+1] f) g) >> 14
+// and the stretched texels are blended as an unscaled copy of them. Where a clip (not the
+// surface's edge) cuts a scaled rectangle SDL stretches only the part inside, which this does not
+// follow: those stay with SDL.
+//
+// How, with any colour but opaque white: with m the colour and t the texel, each channel
+// s = t * m / 255 (divisions truncate), then
 //   Alpha:    d = s * sa / 255 + d * (255 - sa) / 255, the surface's alpha likewise from sa
 //   Additive: d = min(255, d + s * sa / 255), the surface's alpha kept
 //   None:     d = s
@@ -34,10 +46,12 @@ public:
         const uint8_t* rgba;  // rows top first, 4 bytes a texel
         int width, height;
     };
-    // A copy of `to`'s size from the texel `from` of the picture to `to` in the surface.
+    // A copy of `texels` (width, height) from the texel `from` of the picture to `to` in the
+    // surface, stretched when the sizes differ.
     struct Placement {
         SDL_Rect to;
         SDL_Point from;
+        SDL_Point texels;
         // The picture's rows go to the surface last first (a render target, stored bottom row
         // first, shown upright).
         bool upsideDown = false;
@@ -45,11 +59,15 @@ public:
 
     // Where SDL's software renderer copies a straight rectangle from its top left corner to its
     // bottom right one (pixels, y down) showing the texture coordinates from uvTopLeft to
-    // uvBottomRight of a picture of width x height texels, when it copies it unscaled; nothing
-    // when it would scale it, show the picture flipped (but for the whole picture upside down),
-    // reach outside it, or make nothing.
-    static std::optional<Placement> unscaled(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
+    // uvBottomRight of a picture of width x height texels; nothing when it would show the
+    // picture flipped (but for the whole picture upside down, unscaled), reach outside it, or
+    // make nothing.
+    static std::optional<Placement> straight(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
                                              SDL_FPoint uvBottomRight, int width, int height);
+
+    // False when SDL would draw the copy otherwise than draw() within this clip: a scaled copy
+    // that the clip cuts inside the surface.
+    static bool drawnAlike(const Placement& placement, const SDL_Rect& clip, int surfaceWide, int surfaceHigh);
 
     // True for the surface formats whose pixels this matches SDL's for.
     static bool canDrawInto(const SDL_Surface* surface);
