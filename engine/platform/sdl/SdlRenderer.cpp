@@ -578,6 +578,26 @@ SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
     return SurfaceCopy::canDrawInto(_surface) ? _surface : nullptr;
 }
 
+const uint8_t* SdlRenderer::pendingTexels(bool& locked) const {
+    // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
+    // of it (a streaming texture over the software renderer is the pixels themselves).
+    const int w = _pendingTexture->getPixelsWide(), h = _pendingTexture->getPixelsHigh();
+    locked = false;
+    if (_pendingTexture->hasPixelsInMemory()) {
+        const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
+        return pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4 ? pixels.data() : nullptr;
+    }
+    void* texels = nullptr;
+    int pitch = 0;
+    if (_pendingTexture->isRenderTarget() || SDL_LockTexture(_pendingSdl, nullptr, &texels, &pitch) != 0) return nullptr;
+    if (pitch != w * 4) {
+        SDL_UnlockTexture(_pendingSdl);
+        return nullptr;
+    }
+    locked = true;
+    return static_cast<const uint8_t*>(texels);
+}
+
 bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
                                   const SDL_Vertex* const others[2]) {
     if (!_copySurface) return false;
@@ -599,25 +619,9 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     if (scaled && (SDL_GetTextureScaleMode(_pendingSdl, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear)) return false;
     const std::optional<SDL_Rect> clip = surfaceClip();
     if (clip && !SurfaceCopy::drawnAlike(*placement, *clip, _copySurface->w, _copySurface->h)) return false;
-    // Never decoded here: a picture whose pixels went with its upload is read from SDL's copy
-    // of it (a streaming texture over the software renderer is the pixels themselves).
-    const uint8_t* texels = nullptr;
     bool textureLocked = false;
-    if (_pendingTexture->hasPixelsInMemory()) {
-        const std::vector<uint8_t>& pixels = _pendingTexture->getPixels();
-        if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
-        texels = pixels.data();
-    } else {
-        void* locked = nullptr;
-        int pitch = 0;
-        if (_pendingTexture->isRenderTarget() || SDL_LockTexture(_pendingSdl, nullptr, &locked, &pitch) != 0) return false;
-        textureLocked = true;
-        if (pitch != w * 4) {
-            SDL_UnlockTexture(_pendingSdl);
-            return false;
-        }
-        texels = static_cast<const uint8_t*>(locked);
-    }
+    const uint8_t* texels = pendingTexels(textureLocked);
+    if (!texels) return false;
     if (!clip) {
         if (textureLocked) SDL_UnlockTexture(_pendingSdl);
         return true;

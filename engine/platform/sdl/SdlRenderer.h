@@ -105,13 +105,17 @@ private:
     // SDL's software renderer draws right; see SdlRenderer.cpp.
     bool queueRectangle(const std::array<int, 3>& first, const std::array<int, 3>& second);
     // The surface the pending texture's copies may go straight into (see SurfaceCopy): over
-    // SDL's software renderer with its surface known, no render target bound and no backdrop
-    // being drawn. Null otherwise.
+    // SDL's software renderer with its surface known and no render target bound (a backdrop is
+    // drawn in the surface too). Null otherwise.
     SDL_Surface* surfaceForCopies(Texture* texture) const;
     // Copies the straight rectangle from topLeft to bottomRight (its other corners are
     // others[0] and others[1]) straight into the surface when SDL would copy it, unscaled or
     // stretched, and the clip leaves it as SDL would; false leaves it to SDL.
     bool copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, const SDL_Vertex* const others[2]);
+    // The pending texture's texels for a straight copy (rows top first, 4 bytes a texel): its CPU
+    // pixels, or SDL's streaming copy of them, then `locked` until SDL_UnlockTexture. Null when
+    // there are neither (a render target not read back).
+    const uint8_t* pendingTexels(bool& locked) const;
     // What drawing straight into the surface may touch (pixels): the surface inside the
     // letterbox bars and the clip in force; nothing when that is empty.
     std::optional<SDL_Rect> surfaceClip() const;
