@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/sdl/DesignMapping.h"
+#include "platform/sdl/SurfaceAccess.h"
 #include "platform/sdl/SurfaceCopy.h"
 #include "platform/sdl/SurfaceQuads.h"
 #include "render/Texture.h"
@@ -400,17 +401,16 @@ bool SdlRenderer::copyBackdrop(const SDL_Rect& rect) {
     int pitch = 0;
     if (!_surface || SDL_LockTexture(_backdrop, &rect, &pixels, &pitch) != 0) return false;
     SDL_RenderFlush(_renderer);
-    const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
-    const bool copied = !SDL_MUSTLOCK(_surface) || locked;
-    if (copied) {
+    bool copied = false;
+    if (const SurfaceAccess access(_surface); access) {
         auto* to = static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(rect.y) * static_cast<size_t>(_surface->pitch) +
                    static_cast<size_t>(rect.x) * 4;
         const auto* from = static_cast<const uint8_t*>(pixels);
         for (int y = 0; y < rect.h; ++y)
             std::memcpy(to + static_cast<size_t>(y) * static_cast<size_t>(_surface->pitch),
                         from + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(rect.w) * 4);
+        copied = true;
     }
-    if (locked) SDL_UnlockSurface(_surface);
     SDL_UnlockTexture(_backdrop);
     return copied;
 }
@@ -420,9 +420,8 @@ void SdlRenderer::endBackdrop() {
     flush();
     if (_software) {
         SDL_RenderFlush(_renderer);
-        const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
-        if (!SDL_MUSTLOCK(_surface) || locked) SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
-        if (locked) SDL_UnlockSurface(_surface);
+        if (const SurfaceAccess access(_surface); access)
+            SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
     } else {
         SDL_SetRenderTarget(_renderer, nullptr);
     }
@@ -549,15 +548,14 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
     const Vec2 s = scale();
     const Vec2 o = offset();
     auto toPixel = [&](Vec2 p) { return Vec2(o.x + p.x * s.x, o.y + (_designSize.height - p.y) * s.y); };
-    const bool locked = SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) == 0;
-    if (SDL_MUSTLOCK(_surface) && !locked) return;
+    const SurfaceAccess access(_surface);
+    if (!access) return;
     for (int q = 0; q < quadCount; ++q) {
         const Vertex* v = vertices + q * 4;
         const Vec2 corners[3] = {toPixel(v[0].pos), toPixel(v[1].pos), toPixel(v[2].pos)};
         const Vec2 uv[3] = {v[0].uv, v[1].uv, v[2].uv};
         SurfaceQuads::draw(_surface, *clip, picture, corners, uv, v[0].color, blend);
     }
-    if (locked) SDL_UnlockSurface(_surface);
 }
 
 std::optional<SDL_Rect> SdlRenderer::surfaceClip() const {
@@ -629,16 +627,15 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     // What is queued so far lies under the copy.
     sendQueued();
     SDL_RenderFlush(_renderer);
-    const bool locked = SDL_MUSTLOCK(_copySurface) && SDL_LockSurface(_copySurface) == 0;
-    const bool drawable = !SDL_MUSTLOCK(_copySurface) || locked;
-    if (drawable) {
+    bool drawn = false;
+    if (const SurfaceAccess access(_copySurface); access) {
         const SDL_Color& c = topLeft.color;
         SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{texels, w, h}, *placement,
                           Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
+        drawn = true;
     }
-    if (locked) SDL_UnlockSurface(_copySurface);
     if (textureLocked) SDL_UnlockTexture(_pendingSdl);
-    return drawable;
+    return drawn;
 }
 
 bool SdlRenderer::queueRectangle(const std::array<int, 3>& t, const std::array<int, 3>& u) {

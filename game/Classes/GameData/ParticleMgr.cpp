@@ -201,6 +201,10 @@ const ParticleMgr::Effect* ParticleMgr::effect(int id) const {
     return id >= 0 && id < kEffectCount ? &_effects[static_cast<size_t>(id)] : nullptr;
 }
 
+ParticleMgr::Effect* ParticleMgr::effect(int id) {
+    return const_cast<Effect*>(std::as_const(*this).effect(id));
+}
+
 bool ParticleMgr::isLooping(int id) const {
     const Effect* slot = effect(id);
     return slot && slot->loop;
@@ -218,10 +222,9 @@ const ParticleData* ParticleMgr::getEmitterData(int id, int emitter) const {
 }
 
 loom::ParticleSystem* ParticleMgr::getTemplate(int id, int emitter) {
-    if (id < 0 || id >= kEffectCount) return nullptr;
-    Effect& slot = _effects[static_cast<size_t>(id)];
-    if (emitter < 0 || emitter >= static_cast<int>(slot.templates.size())) return nullptr;
-    return templateOf(slot, static_cast<size_t>(emitter));
+    Effect* slot = effect(id);
+    if (!slot || emitter < 0 || emitter >= static_cast<int>(slot->templates.size())) return nullptr;
+    return templateOf(*slot, static_cast<size_t>(emitter));
 }
 
 // --- showing ---
@@ -237,7 +240,7 @@ loom::Node* ParticleMgr::displayParticleNode(int id, loom::Node* parent, loom::V
 loom::Node* ParticleMgr::getParticleNode(int id) {
     loom::Node* node = loom::Node::create();
     node->setName(effectNodeName(id));
-    Effect* slot = id >= 0 && id < kEffectCount ? &_effects[static_cast<size_t>(id)] : nullptr;
+    Effect* slot = effect(id);
     if (slot) {
         for (size_t j = 0; j < slot->data.size(); ++j) {
             const loom::ParticleSystem* tmpl = templateOf(*slot, j);

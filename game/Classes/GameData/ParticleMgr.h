@@ -109,6 +109,7 @@ private:
     static ParticleData getParticleData(const tinyxml2::XMLElement& element);
     static loom::RefPtr<loom::ParticleSystem> loadTemplate(const std::string& file);
     const Effect* effect(int id) const;
+    Effect* effect(int id);
     // The template of the effect's emitter, read now if it has not been.
     loom::ParticleSystem* templateOf(Effect& slot, size_t emitter);
 
