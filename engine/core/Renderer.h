@@ -100,6 +100,14 @@ public:
         return false;
     }
     virtual void endBackdrop() {}
+    // Draws the backdrop again inside `area` (design units) alone: the calls between
+    // beginBackdropMend (false: nothing begun) and endBackdrop are a backdrop's calls, and the
+    // backdrop shows inside `area` what beginBackdrop would have made of them.
+    virtual bool beginBackdropMend(const Rect& area, Color4B clear) {
+        (void)area;
+        (void)clear;
+        return false;
+    }
     // As beginPartialFrame, with `damage` put back from the backdrop instead of cleared, and the
     // calls that reach into it drawn whole (a picture cut at the damage's edge may sample other
     // texels than a whole one); false, nothing begun, when the backdrop no longer fits the

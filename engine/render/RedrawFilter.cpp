@@ -40,15 +40,57 @@ bool sameRange(const std::vector<T>& a, const std::vector<T>& b, int first, int 
     return count <= 0 || std::memcmp(a.data() + first, b.data() + first, static_cast<size_t>(count) * sizeof(T)) == 0;
 }
 
-// Grows [x0, x1] x [y0, y1] over the vertices.
-void growOver(const std::vector<Vertex>& vertices, int first, int count, float& x0, float& y0, float& x1, float& y1) {
-    for (int i = first; i < first + count; ++i) {
-        const Vec2 p = vertices[static_cast<size_t>(i)].pos;
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+// The box around the vertices of some calls.
+class Bounds {
+public:
+    void grow(const std::vector<Vertex>& vertices, int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            const Vec2 p = vertices[static_cast<size_t>(i)].pos;
+            if (_empty) {
+                _x0 = _x1 = p.x;
+                _y0 = _y1 = p.y;
+                _empty = false;
+            }
+            _x0 = std::min(_x0, p.x);
+            _y0 = std::min(_y0, p.y);
+            _x1 = std::max(_x1, p.x);
+            _y1 = std::max(_y1, p.y);
+        }
     }
+    bool empty() const { return _empty; }
+    float area() const { return _empty ? 0 : (_x1 - _x0) * (_y1 - _y0); }
+    // The box grown by `margin` on every side.
+    Rect rect(float margin) const {
+        return Rect(_x0 - margin, _y0 - margin, _x1 - _x0 + 2 * margin, _y1 - _y0 + 2 * margin);
+    }
+
+private:
+    bool _empty = true;
+    float _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;
+};
+
+// Whether two rectangles overlap or touch.
+bool meet(const Rect& a, const Rect& b) {
+    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    return Rect(x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0);
+}
+
+// Adds `r` to rectangles that do not meet, merging it with those it meets (and so on).
+void addMerged(std::vector<Rect>& rects, Rect r) {
+    for (size_t i = 0; i < rects.size();) {
+        if (meet(rects[i], r)) {
+            r = unionOf(rects[i], r);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects.push_back(r);
 }
 
 } // namespace
@@ -65,14 +107,6 @@ void RedrawFilter::Record::clearAll() {
     indices.clear();
 }
 
-std::vector<Rect> RedrawFilter::clipsAfter(const std::vector<Op>& ops, size_t from, size_t to, std::vector<Rect> open) {
-    for (size_t i = from; i < to; ++i) {
-        if (ops[i].kind == OpKind::Push) open.push_back(ops[i].clip);
-        if (ops[i].kind == OpKind::Pop && !open.empty()) open.pop_back();
-    }
-    return open;
-}
-
 bool RedrawFilter::Op::sameCallAs(const Op& o) const {
     return kind == o.kind && blend == o.blend && textureId == o.textureId && vertexCount == o.vertexCount &&
            indexCount == o.indexCount && indexed == o.indexed && clip == o.clip;
@@ -86,50 +120,76 @@ bool RedrawFilter::Record::drawsTheSame(const Op& op, const Record& other, const
                                        static_cast<size_t>(op.indexCount) * sizeof(int)) == 0);
 }
 
-std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& shown, const Record& current) {
-    if (!(shown.clear == current.clear)) return std::nullopt;
-    // The calls both frames make alike from the start (head) and from the end (tail); between
-    // them, whatever either frame draws is damage. Outside the damage every pixel is then drawn
-    // by the same calls in the same order as before.
+void RedrawFilter::pairCalls(const Record& shown, const Record& current, const CallPairing& pairing) {
     const size_t n = shown.ops.size(), m = current.ops.size();
-    size_t head = 0;
-    while (head < n && head < m && shown.ops[head].sameCallAs(current.ops[head])) ++head;
-    size_t tail = 0;
-    while (tail < n - head && tail < m - head && shown.ops[n - 1 - tail].sameCallAs(current.ops[m - 1 - tail])) ++tail;
-    // The calls after the middle must draw under the same clips in both frames.
-    const std::vector<Rect> open = clipsAfter(current.ops, 0, head, {});
-    if (clipsAfter(shown.ops, head, n - tail, open) != clipsAfter(current.ops, head, m - tail, open))
-        return std::nullopt;
-
-    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    bool any = false;
-    size_t first = m;
-    auto grow = [&](const Record& record, const Op& op) {
-        if (op.kind == OpKind::Push || op.kind == OpKind::Pop || op.vertexCount <= 0) return false;
-        if (!any) {
-            x0 = x1 = record.vertices[static_cast<size_t>(op.firstVertex)].pos.x;
-            y0 = y1 = record.vertices[static_cast<size_t>(op.firstVertex)].pos.y;
-            any = true;
+    size_t i = 0, j = 0;
+    auto alike = [&](size_t a, size_t b) { return a < n && b < m && shown.ops[a].sameCallAs(current.ops[b]); };
+    while (i < n || j < m) {
+        if (alike(i, j)) {
+            pairing.paired(i++, j++);
+            continue;
         }
-        growOver(record.vertices, op.firstVertex, op.vertexCount, x0, y0, x1, y1);
-        return true;
+        // The nearest calls ahead that are alike again: what lies before them on either side
+        // came, went or was replaced.
+        size_t skipShown = 1, skipCurrent = 1;
+        for (size_t d = 1; d <= kCallsLookedAhead; ++d) {
+            size_t a = 0;
+            while (a <= d && !alike(i + a, j + d - a)) ++a;
+            if (a <= d) {
+                skipShown = a;
+                skipCurrent = d - a;
+                break;
+            }
+        }
+        for (size_t k = 0; k < skipShown && i < n; ++k) pairing.shownOnly(i++, j);
+        for (size_t k = 0; k < skipCurrent && j < m; ++k) pairing.currentOnly(j++);
+    }
+}
+
+std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& shown, const Record& current,
+                                                                float smallArea) {
+    if (!(shown.clear == current.clear)) return std::nullopt;
+    // The calls of the two frames are paired; a call of either frame without a pair, and a pair
+    // that draws differently, is damage. Outside the damage every pixel is then drawn by the
+    // same calls in the same order as before, provided that every pair draws under the same
+    // clips. The changes are taken in the order of the current record's calls.
+    std::vector<Rect> shownClips, currentClips;
+    bool sameClips = true;
+    Bounds changed;
+    const size_t m = current.ops.size();
+    size_t first = m, large = m;
+    auto grow = [&](const Record& record, const Op& op, size_t at) {
+        if (op.kind == OpKind::Push || op.kind == OpKind::Pop || op.vertexCount <= 0) return;
+        changed.grow(record.vertices, op.firstVertex, op.vertexCount);
+        first = std::min(first, at);
+        if (large == m && changed.area() > smallArea) large = at;
     };
-    auto compare = [&](size_t was, size_t now) {
+    auto follow = [](std::vector<Rect>& clips, const Op& op) {
+        if (op.kind == OpKind::Push) clips.push_back(op.clip);
+        if (op.kind == OpKind::Pop && !clips.empty()) clips.pop_back();
+    };
+    CallPairing pairing;
+    pairing.paired = [&](size_t was, size_t now) {
         const Op &a = shown.ops[was], &b = current.ops[now];
-        if (a.kind == OpKind::Push || a.kind == OpKind::Pop || shown.drawsTheSame(a, current, b)) return;
-        grow(shown, a);
-        grow(current, b);
-        first = std::min(first, now);
+        follow(shownClips, a);
+        follow(currentClips, b);
+        if (a.kind == OpKind::Push || a.kind == OpKind::Pop) return;
+        if (shownClips != currentClips) sameClips = false;
+        if (shown.drawsTheSame(a, current, b)) return;
+        grow(shown, a, now);
+        grow(current, b, now);
     };
-    for (size_t i = 0; i < head; ++i) compare(i, i);
-    for (size_t i = head; i < n - tail; ++i)
-        if (grow(shown, shown.ops[i])) first = std::min(first, head);
-    for (size_t i = head; i < m - tail; ++i)
-        if (grow(current, current.ops[i])) first = std::min(first, head);
-    for (size_t t = 0; t < tail; ++t) compare(n - 1 - t, m - 1 - t);
-    if (!any) return std::nullopt;
-    return Damage{Rect(x0 - kDamageMargin, y0 - kDamageMargin, x1 - x0 + 2 * kDamageMargin, y1 - y0 + 2 * kDamageMargin),
-                  first};
+    pairing.shownOnly = [&](size_t was, size_t before) {
+        follow(shownClips, shown.ops[was]);
+        grow(shown, shown.ops[was], before);
+    };
+    pairing.currentOnly = [&](size_t now) {
+        follow(currentClips, current.ops[now]);
+        grow(current, current.ops[now], now);
+    };
+    pairCalls(shown, current, pairing);
+    if (!sameClips || changed.empty()) return std::nullopt;
+    return Damage{changed.rect(kDamageMargin), first, large < m ? large : first};
 }
 
 bool RedrawFilter::Op::sameAs(const Op& o) const {
@@ -185,7 +245,9 @@ void RedrawFilter::endFrame() {
         return;
     }
     std::optional<Damage> damage;
-    if (!_redraw && _shownValid && _inner.keepsPicture()) damage = damageBetween(_shown, _current);
+    if (!_redraw && _shownValid && _inner.keepsPicture())
+        damage = damageBetween(_shown, _current, _pictureArea * kSmallShare);
+    if (!damage) _recentBackdropCalls.clear();
     if (!damage || !drawOnBackdrop(*damage)) replay(_current, damage ? std::optional<Rect>(damage->area) : std::nullopt);
     _inner.endFrame();
     ++_drawn;
@@ -300,26 +362,61 @@ void RedrawFilter::play(const Record& record, size_t from, size_t to) {
     }
 }
 
+std::optional<size_t> RedrawFilter::steadyBackdropCalls() const {
+    if (_recentBackdropCalls.size() < static_cast<size_t>(kSteadyFramesForBackdrop)) return std::nullopt;
+    return *std::min_element(_recentBackdropCalls.begin(), _recentBackdropCalls.end());
+}
+
+size_t RedrawFilter::throughLastLargePicture(size_t calls) const {
+    for (size_t i = calls; i-- > 0;) {
+        const Op& op = _current.ops[i];
+        if (op.kind != OpKind::Draw || op.vertexCount <= 0) continue;
+        Bounds b;
+        b.grow(_current.vertices, op.firstVertex, op.vertexCount);
+        if (b.area() >= _pictureArea * kSmallShare) return i + 1;
+    }
+    return calls;
+}
+
 bool RedrawFilter::drawOnBackdrop(const Damage& damage) {
     if (!_inner.keepsBackdrop()) return false;
-    if (damage.firstChanged == _steadyFrom) {
-        ++_steadyFrames;
-    } else {
-        _steadyFrom = damage.firstChanged;
-        _steadyFrames = 1;
+    _recentBackdropCalls.push_back(damage.backdropCalls);
+    if (_recentBackdropCalls.size() > static_cast<size_t>(kSteadyFramesForBackdrop))
+        _recentBackdropCalls.erase(_recentBackdropCalls.begin());
+    const std::optional<size_t> steadyCalls = steadyBackdropCalls();
+    const float damaged = damage.area.size.width * damage.area.size.height;
+
+    std::optional<Mends> mends;
+    bool fits = backdropFits();
+    if (!fits) mends = backdropMends();
+    bool drawNew = false;
+    const size_t wanted = steadyCalls ? std::min(*steadyCalls, damage.backdropCalls) : damage.backdropCalls;
+    const size_t calls = throughLastLargePicture(wanted);
+    if (!fits && !mends) {
+        // A backdrop costs a whole frame of its calls: drawn for changes that keep after the
+        // same calls a while, or on the way when this frame draws most of the picture anyway.
+        drawNew = steadyCalls || damaged >= _pictureArea * kLargeShare;
+    } else if (steadyCalls && calls > (fits ? _backdrop.ops.size() : mends->calls)) {
+        // Changes that keep after a large picture the backdrop does not hold (the board's grid,
+        // once the score above it has settled) are worth a deeper one.
+        drawNew = true;
     }
-    // A backdrop costs a whole frame of its calls: drawn only for changes that keep after the
-    // same calls a while, and drawn again when they keep after more calls than it holds.
-    const bool fits = backdropFits();
-    const bool steady = _steadyFrames >= kSteadyFramesForBackdrop;
-    if (steady && (!fits || _backdrop.ops.size() < damage.firstChanged)) {
-        // Refused (quads among the calls), a shallower backdrop that still fits does.
-        if (!drawBackdrop(damage.firstChanged) && !fits) return false;
-    } else if (!fits) {
-        return false;
+    if (drawNew && drawBackdrop(calls)) {
+        fits = true;
+        mends.reset();
+    }
+    // Refused (quads among the calls), the backdrop the renderer has serves if it still fits.
+    if (!fits && !mends) return false;
+    Rect area = damage.area;
+    if (mends) {
+        if (!mendBackdrop(*mends)) {
+            _backdropValid = false;
+            return false;
+        }
+        for (const Rect& mended : mends->areas) area = unionOf(area, mended);
     }
     const size_t from = _backdrop.ops.size();
-    if (!_inner.beginPartialFrameOnBackdrop(damage.area)) {
+    if (!_inner.beginPartialFrameOnBackdrop(area)) {
         _backdropValid = false;
         return false;
     }
@@ -344,6 +441,89 @@ bool RedrawFilter::backdropFits() const {
            sameRange(b.indices, _current.indices, 0, static_cast<int>(b.indices.size()));
 }
 
+std::optional<RedrawFilter::Mends> RedrawFilter::backdropMends() const {
+    const Record& b = _backdrop;
+    if (!_backdropValid || b.ops.empty() || !(b.clear == _current.clear)) return std::nullopt;
+    // The backdrop's calls paired with the current record's: the backdrop becomes the current
+    // calls up to the pair of its last one (a digit more in the score above the board moves
+    // the board's grid one call on).
+    Mends mends;
+    std::vector<Rect> backdropClips, currentClips;
+    bool sameClips = true, lastPaired = false;
+    std::vector<Rect> laterOnly;  // calls of the current record without a pair, not yet known to be before the last
+    auto add = [&](const Record& record, const Op& op, std::vector<Rect>& into) {
+        if (op.kind == OpKind::Push || op.kind == OpKind::Pop || op.vertexCount <= 0) return;
+        Bounds changed;
+        changed.grow(record.vertices, op.firstVertex, op.vertexCount);
+        into.push_back(changed.rect(kDamageMargin));
+    };
+    auto follow = [](std::vector<Rect>& clips, const Op& op) {
+        if (op.kind == OpKind::Push) clips.push_back(op.clip);
+        if (op.kind == OpKind::Pop && !clips.empty()) clips.pop_back();
+    };
+    std::vector<Rect> areas;
+    CallPairing pairing;
+    pairing.paired = [&](size_t was, size_t now) {
+        if (lastPaired) return;
+        const Op &x = b.ops[was], &y = _current.ops[now];
+        follow(backdropClips, x);
+        follow(currentClips, y);
+        areas.insert(areas.end(), laterOnly.begin(), laterOnly.end());
+        laterOnly.clear();
+        if (x.kind != OpKind::Push && x.kind != OpKind::Pop) {
+            if (backdropClips != currentClips) sameClips = false;
+            if (!b.drawsTheSame(x, _current, y)) {
+                add(b, x, areas);
+                add(_current, y, areas);
+            }
+        }
+        if (was + 1 == b.ops.size()) {
+            lastPaired = true;
+            mends.calls = now + 1;
+        }
+    };
+    pairing.shownOnly = [&](size_t was, size_t) {
+        if (lastPaired) return;
+        follow(backdropClips, b.ops[was]);
+        add(b, b.ops[was], areas);
+        if (b.ops[was].kind == OpKind::Push || b.ops[was].kind == OpKind::Pop) sameClips = false;
+    };
+    pairing.currentOnly = [&](size_t now) {
+        if (lastPaired) return;
+        follow(currentClips, _current.ops[now]);
+        add(_current, _current.ops[now], laterOnly);
+        if (_current.ops[now].kind == OpKind::Push || _current.ops[now].kind == OpKind::Pop) sameClips = false;
+    };
+    pairCalls(b, _current, pairing);
+    if (!lastPaired || !sameClips) return std::nullopt;
+    float area = 0;
+    for (const Rect& r : areas) addMerged(mends.areas, r);
+    for (const Rect& r : mends.areas) area += r.size.width * r.size.height;
+    if (area > _pictureArea * kSmallShare) return std::nullopt;
+    return mends;
+}
+
+bool RedrawFilter::mendBackdrop(const Mends& mends) {
+    for (const Rect& area : mends.areas) {
+        if (!_inner.beginBackdropMend(area, _current.clear)) return false;
+        play(_current, 0, mends.calls);
+        closeClipsAfter(mends.calls);
+        _inner.endBackdrop();
+    }
+    keepAsBackdrop(mends.calls);
+    if (!mends.areas.empty()) ++_backdropsMended;
+    return true;
+}
+
+void RedrawFilter::closeClipsAfter(size_t calls) {
+    int open = 0;
+    for (size_t i = 0; i < calls; ++i) {
+        if (_current.ops[i].kind == OpKind::Push) ++open;
+        if (_current.ops[i].kind == OpKind::Pop) --open;
+    }
+    for (; open > 0; --open) _inner.popClipRect();
+}
+
 bool RedrawFilter::drawBackdrop(size_t calls) {
     bool anyDraw = false;
     for (size_t i = 0; i < calls; ++i) {
@@ -357,13 +537,14 @@ bool RedrawFilter::drawBackdrop(size_t calls) {
     _backdropValid = false;
     play(_current, 0, calls);
     // Clips left open are closed here and opened again over the backdrop.
-    int open = 0;
-    for (size_t i = 0; i < calls; ++i) {
-        if (_current.ops[i].kind == OpKind::Push) ++open;
-        if (_current.ops[i].kind == OpKind::Pop) --open;
-    }
-    for (; open > 0; --open) _inner.popClipRect();
+    closeClipsAfter(calls);
     _inner.endBackdrop();
+    keepAsBackdrop(calls);
+    ++_backdropsDrawn;
+    return true;
+}
+
+void RedrawFilter::keepAsBackdrop(size_t calls) {
     _backdrop.clearAll();
     _backdrop.clear = _current.clear;
     _backdrop.ops.assign(_current.ops.begin(), _current.ops.begin() + static_cast<std::ptrdiff_t>(calls));
@@ -378,8 +559,6 @@ bool RedrawFilter::drawBackdrop(size_t calls) {
     // The backdrop's ops hold no textures: they are compared by id and version only.
     for (Op& op : _backdrop.ops) op.texture = nullptr;
     _backdropValid = true;
-    ++_backdropsDrawn;
-    return true;
 }
 
 } // namespace loom

@@ -16,12 +16,15 @@
 // sweep across the board redraws the board, not the background around it). When the renderer can keep a backdrop, and frame after frame the
 // changes all come after the same first calls (the board behind a hint), those calls are drawn
 // once into the backdrop; later frames put the damage back from it and draw only the calls
-// after them that reach into it.
+// after them that reach into it. Small changes among the backdrop's calls (a score's digits
+// above the board) are mended into it where they lie, so that the board's backdrop keeps
+// through a cascade that changes the score every frame.
 #include "core/RefPtr.h"
 #include "core/Renderer.h"
 #include "render/Texture.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -30,7 +33,8 @@ namespace loom {
 
 class RedrawFilter final : public Renderer {
 public:
-    explicit RedrawFilter(Renderer& inner) : _inner(inner) {}
+    // `picture`: the size of the picture in design units, against which changes are small or large.
+    RedrawFilter(Renderer& inner, Size picture) : _inner(inner), _pictureArea(picture.width * picture.height) {}
     ~RedrawFilter() override;
     RedrawFilter(const RedrawFilter&) = delete;
     RedrawFilter& operator=(const RedrawFilter&) = delete;
@@ -48,8 +52,16 @@ public:
     // Of those, the frames drawn over the backdrop; and the backdrops drawn.
     unsigned long framesDrawnOnBackdrop() const { return _drawnOnBackdrop; }
     unsigned long backdropsDrawn() const { return _backdropsDrawn; }
-    // Frames in part whose changes come after the same calls before a backdrop of those is drawn.
+    // Frames whose small changes among the backdrop's calls were mended into it.
+    unsigned long backdropsMended() const { return _backdropsMended; }
+    // Frames in part in a row whose changes come after the same calls before a backdrop of those
+    // is drawn (or one that holds more calls than the last).
     static constexpr int kSteadyFramesForBackdrop = 3;
+    // Changes over at most this share of the picture are small: mended into a backdrop.
+    static constexpr float kSmallShare = 1.0f / 8;
+    // A frame that redraws at least this share of the picture, and has no backdrop that serves,
+    // draws one on the way (it costs little more than the frame).
+    static constexpr float kLargeShare = 0.5f;
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -103,17 +115,29 @@ private:
     void startDrawingThrough();
     // The frame's picture from the one on show: the frame begun in full or in part.
     void replay(const Record& record, const std::optional<Rect>& damage = std::nullopt);
-    // What changes between two records: the bounds of every call whose vertices, indices or
-    // pixels differ, before and after, and of every call between those the two make alike from
-    // the start and from the end; and the first such call of the current record. Nothing when
-    // nothing differs, or the calls after the ones that differ would draw under other clips.
+    // The calls of two records paired in order: alike ones (sameCallAs) with each other, and
+    // between them the runs of calls that came, went or were replaced (the nearest alike calls
+    // within kCallsLookedAhead are taken to pair again; past that one call of each is let go).
+    struct CallPairing {
+        std::function<void(size_t shown, size_t current)> paired;
+        std::function<void(size_t shown, size_t currentAfter)> shownOnly;  // before current call currentAfter
+        std::function<void(size_t current)> currentOnly;
+    };
+    static constexpr size_t kCallsLookedAhead = 12;
+    static void pairCalls(const Record& shown, const Record& current, const CallPairing& pairing);
+    // What changes between two records: the bounds of every call that draws differently, before
+    // and after, or that one of them makes and the other does not; and the first such call of
+    // the current record. Nothing when nothing differs, or some pair of calls would draw under
+    // other clips.
     struct Damage {
         Rect area;
         size_t firstChanged = 0;
+        // The calls a backdrop for this frame would hold: those before the first change that
+        // takes the bounds of the changes so far (in the order of the calls) past `smallArea`;
+        // all before the first change when the changes are small.
+        size_t backdropCalls = 0;
     };
-    static std::optional<Damage> damageBetween(const Record& shown, const Record& current);
-    // The clips open after the calls [from, to), starting with those of `open`.
-    static std::vector<Rect> clipsAfter(const std::vector<Op>& ops, size_t from, size_t to, std::vector<Rect> open);
+    static std::optional<Damage> damageBetween(const Record& shown, const Record& current, float smallArea);
     // Plays the record's calls [from, to) into the renderer.
     void play(const Record& record, size_t from, size_t to);
     // The frame drawn in part over the backdrop (drawn first when the changes have kept after
@@ -121,7 +145,29 @@ private:
     bool drawOnBackdrop(const Damage& damage);
     // The backdrop holds the current record's first calls.
     bool backdropFits() const;
+    // Where the backdrop's calls and the current record's first ones draw differently, as a few
+    // rectangles, and how many of the current calls the mended backdrop holds (those up to the
+    // pair of its last call); nothing when its last call has no pair, some pair would draw
+    // under other clips, or what differs is not small.
+    struct Mends {
+        std::vector<Rect> areas;
+        size_t calls = 0;
+    };
+    std::optional<Mends> backdropMends() const;
+    // Draws the backdrop's calls anew inside each rectangle; false when the renderer cannot.
+    bool mendBackdrop(const Mends& mends);
     bool drawBackdrop(size_t calls);
+    // The backdrop now shows the current record's first calls.
+    void keepAsBackdrop(size_t calls);
+    // The calls a new backdrop holds once frames in part have kept their changes after them
+    // long enough: the fewest of the last few frames. Nothing before there have been enough.
+    std::optional<size_t> steadyBackdropCalls() const;
+    // How many of the current record's first `calls` a backdrop for them holds: those up to the
+    // last that draws over a large part of the picture (a background, a board's grid), or all
+    // of them when none does. Small pictures after the large ones are left out: they are cheap
+    // to draw over it, and a backdrop that holds them would soon be out of date.
+    size_t throughLastLargePicture(size_t calls) const;
+    void closeClipsAfter(size_t calls);
 
     Renderer& _inner;
     bool _inFrame = false;
@@ -131,17 +177,19 @@ private:
     bool _hidden = false;
     bool _shownValid = false;
     Record _current, _shown;
-    // The calls the renderer's backdrop shows (valid while _backdropValid), and how many frames
-    // in part in a row have changed nothing before call _steadyFrom.
+    const float _pictureArea;
+    // The calls the renderer's backdrop shows (valid while _backdropValid), and the calls a
+    // backdrop would hold for each of the last frames in part in a row (at most
+    // kSteadyFramesForBackdrop of them, the newest last).
     Record _backdrop;
     bool _backdropValid = false;
-    size_t _steadyFrom = 0;
-    int _steadyFrames = 0;
+    std::vector<size_t> _recentBackdropCalls;
     // The textures the frame being recorded draws, kept until it has been played.
     std::vector<RefPtr<Texture>> _held;
     std::unordered_set<Texture*> _marked;
     uint64_t _nextTextureId = 1;
-    unsigned long _drawn = 0, _skipped = 0, _drawnInPart = 0, _drawnOnBackdrop = 0, _backdropsDrawn = 0;
+    unsigned long _drawn = 0, _skipped = 0, _drawnInPart = 0, _drawnOnBackdrop = 0, _backdropsDrawn = 0,
+                  _backdropsMended = 0;
 };
 
 } // namespace loom

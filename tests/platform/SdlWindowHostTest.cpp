@@ -507,16 +507,20 @@ loom::Texture* noisePicture(int width, int height, uint8_t alpha) {
 
 namespace {
 
-// What a frame drawn in part shows is what a whole frame would: over a scaled background and a
-// row of pictures, pictures growing and shrinking are redrawn in part, and every pixel where they
-// lie then matches a redraw of all of it (cut scaled pictures sample other texels: the background
-// cut to the damage once showed shifted edges). One picture wiggling frame after frame (as the
-// hint wiggles candies) is drawn over a backdrop of what lies under it; pictures changing in turn
-// (as pieces move during play) make no backdrop and are drawn in part over the picture on show.
+// What a frame drawn in part shows is what a whole frame would: over a scaled background, a
+// small "score" picture and a half-transparent "grid" as large as a board, pictures growing and
+// shrinking in a row are redrawn in part, and every pixel where they lie then matches a redraw
+// of all of it (cut scaled pictures sample other texels: the background cut to the damage once
+// showed shifted edges). The background, the score and the grid are drawn once into a backdrop,
+// whether one picture wiggles frame after frame (as the hint wiggles candies) or pictures change
+// in turn (as pieces move during play), and every frame after is drawn over it. When the score
+// changes too, every frame mends the backdrop where the score lies, and the score matches a
+// whole redraw as well.
 struct WiggleCase {
     const char* name;
-    bool inTurn;     // a different picture changes every frame
+    bool inTurn;        // a different picture changes every frame
     bool comesAndGoes;  // the picture is shown and hidden in turn (a call comes and goes) instead
+    bool scoreChanges;  // the score grows a little every frame too
 };
 
 class FrameInPart : public SdlWindowHostTest, public ::testing::WithParamInterface<WiggleCase> {};
@@ -526,6 +530,12 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     auto* background = Sprite::createWithTexture(noisePicture(720, 1280, 255));
     background->setPosition(360, 640);
     scene->addChild(background);
+    auto* score = Sprite::createWithTexture(noisePicture(60, 40, 255));
+    score->setPosition(100, 1150);
+    scene->addChild(score);
+    auto* grid = Sprite::createWithTexture(noisePicture(720, 720, 120));
+    grid->setPosition(360, 640);
+    scene->addChild(grid);
     std::vector<Sprite*> pieces;
     for (int i = 0; i < 5; ++i) {
         auto* piece = Sprite::createWithTexture(noisePicture(64, 64, 200));
@@ -556,6 +566,7 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     // The piece's scale at a step, and the change made to it then.
     auto scaleAt = [&](int step) { return GetParam().comesAndGoes ? 1.1f : 1.1f + 0.013f * static_cast<float>(step % 7); };
     auto change = [&](int step) {
+        if (GetParam().scoreChanges) score->setScale(1.0f + 0.01f * static_cast<float>(step));
         Sprite* piece = pieces[static_cast<size_t>(pieceAt(step))];
         if (GetParam().comesAndGoes)
             piece->setVisible(!piece->isVisible());
@@ -564,15 +575,18 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     };
     runFrame();
     runFrame();
-    // The wiggle under way: steady, its first frames make the backdrop (steps 15 on: other
-    // scales than the first steps below give).
-    for (int step = 15; step < 15 + RedrawFilter::kSteadyFramesForBackdrop; ++step) {
+    // The wiggle under way: its first frames make the backdrop, which holds the grid once the
+    // changes have kept after it for a few frames (steps 15 on: other scales than the first
+    // steps below give).
+    for (int step = 15; step <= 15 + RedrawFilter::kSteadyFramesForBackdrop; ++step) {
         change(step);
         runFrame();
     }
-    ASSERT_EQ(filter->backdropsDrawn(), inTurn ? 0u : 1u);
+    const unsigned long backdrops = filter->backdropsDrawn();
+    ASSERT_GE(backdrops, 1u);
     const unsigned long inPart = filter->framesDrawnInPart();
     const unsigned long onBackdrop = filter->framesDrawnOnBackdrop();
+    const unsigned long mended = filter->backdropsMended();
     const int wide = static_cast<int>(w.width);
     for (int step = 1; step <= 12; ++step) {
         const int moved = pieceAt(step);
@@ -583,32 +597,42 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
         filter->requestRedraw();
         runFrame();
         const std::vector<uint8_t> drawnWhole = windowPixels();
+        // The pixels differing between the two in a design rectangle around (cx, cy).
+        auto differIn = [&](float cx, float cy, float halfWide, float halfHigh) {
+            const int x0 = static_cast<int>((cx - halfWide) * w.width / 720);
+            const int x1 = static_cast<int>((cx + halfWide) * w.width / 720);
+            const int y0 = static_cast<int>((1280 - cy - halfHigh) * w.height / 1280);
+            const int y1 = static_cast<int>((1280 - cy + halfHigh) * w.height / 1280);
+            size_t differ = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t i =
+                            (static_cast<size_t>(y) * static_cast<size_t>(wide) + static_cast<size_t>(x)) * 4 + c;
+                        differ += drawnInPart[i] != drawnWhole[i];
+                    }
+            return differ;
+        };
         // Compared where the picture now lies (the frame shows at least that much anew), its
-        // neighbours' edges and the background under it included.
+        // neighbours' edges and what lies under it included; and where the score lies.
         const float half = 32 * scale;
-        const float centre = 200.0f + 70.0f * static_cast<float>(moved);
-        const int x0 = static_cast<int>((centre - half) * w.width / 720);
-        const int x1 = static_cast<int>((centre + half) * w.width / 720);
-        const int y0 = static_cast<int>((1280 - 600 - half) * w.height / 1280);
-        const int y1 = static_cast<int>((1280 - 600 + half) * w.height / 1280);
-        size_t differ = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(wide) + static_cast<size_t>(x)) * 4 + c;
-                    differ += drawnInPart[i] != drawnWhole[i];
-                }
-        EXPECT_EQ(differ, 0u) << "step " << step;
+        EXPECT_EQ(differIn(200.0f + 70.0f * static_cast<float>(moved), 600, half, half), 0u) << "step " << step;
+        if (GetParam().scoreChanges) {
+            EXPECT_EQ(differIn(100, 1150, 36, 24), 0u) << "the score, step " << step;
+        }
     }
     EXPECT_EQ(filter->framesDrawnInPart(), inPart + 12);
-    EXPECT_EQ(filter->framesDrawnOnBackdrop(), onBackdrop + (inTurn ? 0 : 12));
-    EXPECT_EQ(filter->backdropsDrawn(), inTurn ? 0u : 1u) << "the backdrop, once drawn, serves every frame after";
+    EXPECT_EQ(filter->framesDrawnOnBackdrop(), onBackdrop + 12);
+    EXPECT_EQ(filter->backdropsDrawn(), backdrops) << "the backdrop, once drawn, serves every frame after";
+    EXPECT_EQ(filter->backdropsMended(), mended + (GetParam().scoreChanges ? 12 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
-                         ::testing::Values(WiggleCase{"OnePictureSteadily", false, false},
-                                           WiggleCase{"PicturesInTurn", true, false},
-                                           WiggleCase{"OnePictureShownAndHidden", false, true}),
+                         ::testing::Values(WiggleCase{"OnePictureSteadily", false, false, false},
+                                           WiggleCase{"PicturesInTurn", true, false, false},
+                                           WiggleCase{"OnePictureShownAndHidden", false, true, false},
+                                           WiggleCase{"OnePictureUnderAChangingScore", false, false, true},
+                                           WiggleCase{"PicturesInTurnUnderAChangingScore", true, false, true}),
                          [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

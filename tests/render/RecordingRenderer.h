@@ -47,6 +47,11 @@ public:
         drawingBackdrop = false;
         clipsLeftOpen += static_cast<int>(clips.size());
     }
+    bool beginBackdropMend(const Rect& area, Color4B) override {
+        mends.push_back(area);
+        drawingBackdrop = true;
+        return true;
+    }
     bool beginPartialFrameOnBackdrop(const Rect& damage) override {
         ++framesBegun;
         ++framesOnBackdrop;
@@ -63,6 +68,7 @@ public:
     bool backdrops = false;     // answers keepsBackdrop()
     bool drawingBackdrop = false;
     int backdropsBegun = 0, framesOnBackdrop = 0, clipsLeftOpen = 0;
+    std::vector<Rect> mends;  // the areas of the backdrop drawn again
 };
 
 } // namespace loom::test

@@ -57,7 +57,7 @@ public:
     }
 
     RecordingRenderer inner;
-    RedrawFilter filter{inner};
+    RedrawFilter filter{inner, Size(720, 1280)};
     Scene* scene = nullptr;
     LayerColor* square = nullptr;
     Sprite* sprite = nullptr;
@@ -304,12 +304,73 @@ TEST_F(RedrawFilterTest, ChangesAfterTheSameCallsAreDrawnOverABackdropOfThem) {
     EXPECT_EQ(inner.backdropsBegun, 1);
     EXPECT_EQ(inner.clipsLeftOpen, 0);
     EXPECT_EQ(filter.backdropsDrawn(), 1u);
+}
 
-    const int onBackdrop = inner.framesOnBackdrop;
-    square->setPosition(12, 10);
-    dot->setPosition(102, 104);
-    ASSERT_EQ(framesDrawnOver(1), 1);
-    EXPECT_EQ(inner.framesOnBackdrop, onBackdrop) << "the backdrop no longer shows the square where it is";
+// A change among the backdrop's calls while the dot wiggles on: a small one (the square moved,
+// as a score's digits change above the board) is drawn again into the backdrop where it lies
+// and the frame is drawn over it; one too large to mend does without the backdrop, unless the
+// frame redraws most of the picture anyway, which draws a new backdrop on the way.
+TEST_F(RedrawFilterTest, ChangesAmongTheBackdropsCallsAreMendedWhenSmall) {
+    struct Case {
+        const char* what;
+        std::function<void(RedrawFilterTest&)> change;
+        int mends;
+        int newBackdrops;
+        bool overBackdrop;
+    } cases[] = {
+        {"a small change", [](RedrawFilterTest& t) { t.square->setPosition(12, 10); }, 1, 0, true},
+        {"a larger one", [](RedrawFilterTest& t) { t.square->changeWidthAndHeight(400, 400); }, 0, 0, false},
+        {"one over most of the picture", [](RedrawFilterTest& t) { t.sprite->setScale(200); }, 0, 1, true},
+    };
+    inner.keeps = true;
+    inner.backdrops = true;
+    ClippingNode* clip = nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* c = dynamic_cast<ClippingNode*>(child)) clip = c;
+    ASSERT_NE(clip, nullptr);
+    auto* dot = LayerColor::create(Color4B(0, 0, 250, 255), 4, 4);
+    dot->setPosition(102, 102);
+    clip->addChild(dot);
+    framesDrawnOver(2);
+    float wiggle = 0;
+    auto nextWiggle = [&] {
+        wiggle = wiggle == 0 ? 1.0f : 0.0f;
+        dot->setPosition(102, 102 + wiggle);
+    };
+    for (const Case& c : cases) {
+        square->setPosition(10, 10);
+        square->changeWidthAndHeight(20, 20);
+        sprite->setScale(1);
+        filter.requestRedraw();
+        framesDrawnOver(1);
+        for (int i = 0; i < RedrawFilter::kSteadyFramesForBackdrop; ++i) {
+            nextWiggle();
+            framesDrawnOver(1);
+        }
+        const int backdrops = inner.backdropsBegun;
+        const size_t mends = inner.mends.size();
+        const int onBackdrop = inner.framesOnBackdrop;
+        ASSERT_EQ(onBackdrop > 0, true) << c.what;
+
+        c.change(*this);
+        nextWiggle();
+        const size_t before = inner.calls.size();
+        ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
+        EXPECT_EQ(inner.mends.size() - mends, static_cast<size_t>(c.mends)) << c.what;
+        EXPECT_EQ(inner.backdropsBegun - backdrops, c.newBackdrops) << c.what;
+        EXPECT_EQ(inner.framesOnBackdrop - onBackdrop, c.overBackdrop ? 1 : 0) << c.what;
+        if (c.mends == 1) {
+            // Mended over the square's old and new places, little more; then only the dot.
+            const Rect& mended = inner.mends.back();
+            EXPECT_LE(mended.minX(), 10.0f) << c.what;
+            EXPECT_GE(mended.maxX(), 32.0f) << c.what;
+            EXPECT_LT(mended.size.width, 32.0f) << c.what;
+            size_t over = 0;
+            for (size_t k = before; k < inner.calls.size(); ++k) over += !inner.calls[k].intoBackdrop;
+            EXPECT_EQ(over, 1u) << c.what << ": only the dot is drawn over the mended backdrop";
+        }
+    }
+    EXPECT_EQ(inner.clipsLeftOpen, 0);
 }
 
 } // namespace

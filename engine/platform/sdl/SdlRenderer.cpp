@@ -305,6 +305,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
 }
 
 void SdlRenderer::forgetFrame() {
+    _backdropInSurface = false;
     _geometryCalls = 0;
     _clips.clear();
     _damage.reset();
@@ -349,7 +350,8 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
     if (_software) {
         // SDL's software renderer scales a clipped copy from a source rectangle cut down to the
         // clip, which samples other texels than the whole copy does (cell edges came out several
-        // colour levels off): the calls are drawn whole and unclipped, as over a backdrop.
+        // colour levels off): the calls it draws are drawn whole and unclipped, as over a
+        // backdrop (straight copies and quads only inside the shown pixels, see shownPart).
         _reach = pastEdge(damage);
     } else {
         _damage = snapToPixelGrid(damage);
@@ -394,6 +396,42 @@ bool SdlRenderer::beginBackdrop(Color4B clear) {
     return true;
 }
 
+bool SdlRenderer::beginBackdropMend(const Rect& area, Color4B clear) {
+    flush();
+    refreshOutputSize();
+    if (!backdropFitsOutput()) return false;
+    if (_window) _surface = SDL_GetWindowSurface(_window);
+    if (_software && !_surface) return false;
+    forgetFrame();
+    SDL_Rect inside;
+    if (_software) {
+        // As in a frame in part: SDL's own copies that reach into the area are drawn whole (the
+        // window's memory outside it is not the picture until drawn again), straight ones inside it.
+        _reach = pastEdge(area);
+        inside = pixelsInPicture(area);
+    } else {
+        // Through OpenGL the backdrop is drawn into: cleared and clipped to the same pixels.
+        _damage = snapToPixelGrid(area);
+        _reach = _damage;
+        inside = pixelsInPicture(*_damage);
+        if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
+    }
+    _partial = inside;
+    _drawingBackdrop = true;
+    _mending = true;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
+    applyClip();
+    return true;
+}
+
+bool SdlRenderer::backdropFitsOutput() const {
+    return _backdrop && keepsPicture() && _outputW == _shownW && _outputH == _shownH && _backdropW == _outputW &&
+           _backdropH == _outputH && _targets.empty();
+}
+
 bool SdlRenderer::copyBackdrop(const SDL_Rect& rect) {
     // Over the software renderer the backdrop is a streaming texture in the surface's format:
     // its rows are copied as they are (SDL's own copy of it takes some 2 ns a pixel).
@@ -420,28 +458,39 @@ void SdlRenderer::endBackdrop() {
     flush();
     if (_software) {
         SDL_RenderFlush(_renderer);
-        if (const SurfaceAccess access(_surface); access)
-            SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
+        if (const SurfaceAccess access(_surface); access) {
+            if (!_mending) {
+                SDL_UpdateTexture(_backdrop, nullptr, _surface->pixels, _surface->pitch);
+            } else if (_partial->w > 0 && _partial->h > 0) {
+                const auto* from = static_cast<const uint8_t*>(_surface->pixels) +
+                                   static_cast<size_t>(_partial->y) * static_cast<size_t>(_surface->pitch) +
+                                   static_cast<size_t>(_partial->x) * 4;
+                SDL_UpdateTexture(_backdrop, &*_partial, from, _surface->pitch);
+            }
+        }
     } else {
         SDL_SetRenderTarget(_renderer, nullptr);
     }
+    // A backdrop just drawn whole in software is in the window's memory as well.
+    const bool inSurface = _software && !_mending;
+    forgetFrame();
+    _backdropInSurface = inSurface;
     _drawingBackdrop = false;
-    _clips.clear();
+    _mending = false;
     applyClip();
 }
 
 bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     flush();
     refreshOutputSize();
-    if (!_backdrop || !keepsPicture() || _outputW != _shownW || _outputH != _shownH || _backdropW != _outputW ||
-        _backdropH != _outputH || !_targets.empty())
-        return false;
+    if (!backdropFitsOutput()) return false;
+    const bool inSurface = _backdropInSurface;
     forgetFrame();
     _reach = pastEdge(damage);
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (inside.w > 0 && inside.h > 0 && !(_software && copyBackdrop(inside)))
+    if (inside.w > 0 && inside.h > 0 && !inSurface && !(_software && copyBackdrop(inside)))
         SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
     applyClip();
     return true;
@@ -539,7 +588,8 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
     flush();
     SDL_RenderFlush(_renderer);
     const std::optional<SDL_Rect> clip = surfaceClip();
-    if (!clip) return;
+    const std::optional<SDL_Rect> drawn = clip ? shownPart(*clip) : std::nullopt;
+    if (!drawn) return;
     SurfaceQuads::Picture picture{texture->getPixels().data(), texture->getPixelsWide(), texture->getPixelsHigh()};
     if (const QuadPictureFacts* facts = QuadPictureFacts::of(*texture, picture)) {
         picture.white = facts->white;
@@ -554,7 +604,7 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* vertices, int quadCo
         const Vertex* v = vertices + q * 4;
         const Vec2 corners[3] = {toPixel(v[0].pos), toPixel(v[1].pos), toPixel(v[2].pos)};
         const Vec2 uv[3] = {v[0].uv, v[1].uv, v[2].uv};
-        SurfaceQuads::draw(_surface, *clip, picture, corners, uv, v[0].color, blend);
+        SurfaceQuads::draw(_surface, *drawn, picture, corners, uv, v[0].color, blend);
     }
 }
 
@@ -569,6 +619,13 @@ std::optional<SDL_Rect> SdlRenderer::surfaceClip() const {
         if (!SDL_IntersectRect(&clip, &r, &clip)) return std::nullopt;
     }
     return clip;
+}
+
+std::optional<SDL_Rect> SdlRenderer::shownPart(const SDL_Rect& clip) const {
+    if (!_partial) return clip;
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&clip, &*_partial, &inside)) return std::nullopt;
+    return inside;
 }
 
 SDL_Surface* SdlRenderer::surfaceForCopies(Texture* texture) const {
@@ -620,7 +677,8 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     bool textureLocked = false;
     const uint8_t* texels = pendingTexels(textureLocked);
     if (!texels) return false;
-    if (!clip) {
+    const std::optional<SDL_Rect> drawnPart = clip ? shownPart(*clip) : std::nullopt;
+    if (!drawnPart) {
         if (textureLocked) SDL_UnlockTexture(_pendingSdl);
         return true;
     }
@@ -630,7 +688,7 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     bool drawn = false;
     if (const SurfaceAccess access(_copySurface); access) {
         const SDL_Color& c = topLeft.color;
-        SurfaceCopy::draw(_copySurface, *clip, SurfaceCopy::Picture{texels, w, h}, *placement,
+        SurfaceCopy::draw(_copySurface, *drawnPart, SurfaceCopy::Picture{texels, w, h}, *placement,
                           Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
         drawn = true;
     }

@@ -62,20 +62,19 @@ public:
     bool drawsPixels() const override { return true; }
     // Over SDL's software renderer on a window the picture is the window's own memory, and over
     // OpenGL presented by copying it is the back buffer: it is still there at the next frame,
-    // and a frame in part presents just its rectangle (in software its calls are drawn whole,
-    // so outside that rectangle the memory is not the picture until it is drawn again).
+    // and a frame in part presents just its rectangle (in software the calls SDL draws itself
+    // are drawn whole, so outside that rectangle the memory is not the picture until it is
+    // drawn again; straight copies and quads are drawn inside the rectangle alone).
     bool keepsPicture() const override { return ((_software && _window) || _copier) && _shownW > 0; }
     void beginPartialFrame(const Rect& damage, Color4B clear) override;
     // The backdrop is a texture of the output's size in the picture's own format, drawn and
-    // put back pixel for pixel.
+    // put back pixel for pixel; mended in software by drawing the area in the window's memory
+    // and copying it in, through OpenGL by drawing into it clipped to the area.
     bool keepsBackdrop() const override { return keepsPicture(); }
     bool beginBackdrop(Color4B clear) override;
     void endBackdrop() override;
+    bool beginBackdropMend(const Rect& area, Color4B clear) override;
     bool beginPartialFrameOnBackdrop(const Rect& damage) override;
-private:
-    // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
-    bool copyBackdrop(const SDL_Rect& rect);
-public:
     // The window pixels (SDL, y down) the last frame showed when it was drawn in part; none
     // after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
@@ -119,6 +118,11 @@ private:
     // What drawing straight into the surface may touch (pixels): the surface inside the
     // letterbox bars and the clip in force; nothing when that is empty.
     std::optional<SDL_Rect> surfaceClip() const;
+    // The part of `clip` a straight draw into the surface fills: in a frame drawn in part only
+    // the pixels it shows, since what SurfaceCopy and SurfaceQuads make inside a clip does not
+    // depend on where it cuts them (SDL's own scaled copies do: those are drawn whole). Nothing
+    // when that is empty.
+    std::optional<SDL_Rect> shownPart(const SDL_Rect& clip) const;
     // Sends SDL what is queued for the pending texture and keeps it pending, so that what
     // follows in the same draw may go straight into the surface over it.
     void sendQueued();
@@ -147,6 +151,10 @@ private:
     void forgetFrame();
     // The output pixels a design rectangle covers inside the picture (none in the bars).
     SDL_Rect pixelsInPicture(const Rect& rect) const;
+    // There is a backdrop of the output as it is, and nothing bound over it.
+    bool backdropFitsOutput() const;
+    // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
+    bool copyBackdrop(const SDL_Rect& rect);
 
     SDL_Renderer* _renderer;
     Size _designSize;
@@ -168,6 +176,8 @@ private:
     SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
     int _backdropW = 0, _backdropH = 0;
     bool _drawingBackdrop = false;
+    bool _mending = false;            // the backdrop is drawn again inside _partial alone
+    bool _backdropInSurface = false;  // software: the window's memory holds the backdrop just drawn
 
     Texture* _pendingTexture = nullptr;
     SDL_Texture* _pendingSdl = nullptr;

@@ -162,7 +162,7 @@ bool SdlWindowHost::open(const std::string& title) {
     if (isSoftwareOpenGl(_sdlRenderer)) {
         if (std::optional<GlxSubBuffer> copier = GlxSubBuffer::forCurrentContext()) _renderer->presentByCopying(*copier);
     }
-    _filter = std::make_unique<RedrawFilter>(*_renderer);
+    _filter = std::make_unique<RedrawFilter>(*_renderer, design);
     director.setRenderer(_filter.get());
     updateFrameSize();
     return true;
