@@ -56,6 +56,21 @@ public:
         return inner.framesEnded - before;
     }
 
+    // Over a renderer that keeps its picture and a backdrop: a small square inside the clip.
+    LayerColor* addDotInsideTheClip() {
+        inner.keeps = true;
+        inner.backdrops = true;
+        for (Node* child : scene->getChildren()) {
+            if (auto* clip = dynamic_cast<ClippingNode*>(child)) {
+                auto* dot = LayerColor::create(Color4B(0, 0, 250, 255), 4, 4);
+                dot->setPosition(102, 102);
+                clip->addChild(dot);
+                return dot;
+            }
+        }
+        return nullptr;
+    }
+
     RecordingRenderer inner;
     RedrawFilter filter{inner, Size(720, 1280)};
     Scene* scene = nullptr;
@@ -271,15 +286,8 @@ TEST_F(RedrawFilterTest, ARendererThatForgetsItsPictureIsAlwaysDrawnWhole) {
 // only the dot, under the clip it has in a whole frame; a change among the backdrop's calls
 // does without it.
 TEST_F(RedrawFilterTest, ChangesAfterTheSameCallsAreDrawnOverABackdropOfThem) {
-    inner.keeps = true;
-    inner.backdrops = true;
-    ClippingNode* clip = nullptr;
-    for (Node* child : scene->getChildren())
-        if (auto* c = dynamic_cast<ClippingNode*>(child)) clip = c;
-    ASSERT_NE(clip, nullptr);
-    auto* dot = LayerColor::create(Color4B(0, 0, 250, 255), 4, 4);
-    dot->setPosition(102, 102);
-    clip->addChild(dot);
+    LayerColor* dot = addDotInsideTheClip();
+    ASSERT_NE(dot, nullptr);
     framesDrawnOver(2);
     const size_t wholeFrame = inner.calls.size();
     filter.requestRedraw();
@@ -322,15 +330,8 @@ TEST_F(RedrawFilterTest, ChangesAmongTheBackdropsCallsAreMendedWhenSmall) {
         {"a larger one", [](RedrawFilterTest& t) { t.square->changeWidthAndHeight(400, 400); }, 0, 0, false},
         {"one over most of the picture", [](RedrawFilterTest& t) { t.sprite->setScale(200); }, 0, 1, true},
     };
-    inner.keeps = true;
-    inner.backdrops = true;
-    ClippingNode* clip = nullptr;
-    for (Node* child : scene->getChildren())
-        if (auto* c = dynamic_cast<ClippingNode*>(child)) clip = c;
-    ASSERT_NE(clip, nullptr);
-    auto* dot = LayerColor::create(Color4B(0, 0, 250, 255), 4, 4);
-    dot->setPosition(102, 102);
-    clip->addChild(dot);
+    LayerColor* dot = addDotInsideTheClip();
+    ASSERT_NE(dot, nullptr);
     framesDrawnOver(2);
     float wiggle = 0;
     auto nextWiggle = [&] {

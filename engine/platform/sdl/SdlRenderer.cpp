@@ -357,8 +357,11 @@ void SdlRenderer::beginPartialFrame(const Rect& damage, Color4B clear) {
         _damage = snapToPixelGrid(damage);
         _reach = _damage;
     }
-    const SDL_Rect inside = pixelsInPicture(damage);
-    _partial = inside;
+    _partial = pixelsInPicture(damage);
+    clearPart(*_partial, clear);
+}
+
+void SdlRenderer::clearPart(const SDL_Rect& inside, Color4B clear) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -419,11 +422,7 @@ bool SdlRenderer::beginBackdropMend(const Rect& area, Color4B clear) {
     _partial = inside;
     _drawingBackdrop = true;
     _mending = true;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
-    applyClip();
+    clearPart(inside, clear);
     return true;
 }
 

@@ -147,6 +147,8 @@ private:
     void refreshOutputSize();
     // Clears the output for a whole picture: the bars black, the picture `clear`.
     void clearWhole(Color4B clear);
+    // Clears these pixels of the output (inside the picture) to `clear`.
+    void clearPart(const SDL_Rect& inside, Color4B clear);
     // Drops what the last frame drew in part and the clips it pushed.
     void forgetFrame();
     // The output pixels a design rectangle covers inside the picture (none in the bars).
