@@ -1,8 +1,11 @@
 #include "platform/sdl/SurfaceQuads.h"
 
+#include "core/Assert.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -173,10 +176,17 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 #endif
 
 #if defined(__x86_64__)
+#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
 // What the eight-pixel loop keeps the same over a quad: the picture, the colour and the constants.
 struct WhiteAvx2 {
     __m256i lane, width, maxU, maxV, zero, full, half16, by255, alphaScale, src;
     const int* texels;
+    // The same as plain numbers, for the runs walked texel by texel, and (if made) what a
+    // pixel takes from a texel of each alpha (takenFrom).
+    const SurfaceQuads::Picture* picture;
+    uint32_t source, sourceAlpha;
+    const uint32_t* takenByAlpha = nullptr;
 };
 
 __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::Picture& picture, uint32_t source,
@@ -193,28 +203,18 @@ __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::P
     c.alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
     c.src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), c.zero);
     c.texels = reinterpret_cast<const int*>(picture.rgba);
+    c.picture = &picture;
+    c.source = source;
+    c.sourceAlpha = sourceAlpha;
     return c;
 }
 
 // (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
 #define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), c.half16), c.by255)
 
-// Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
-// `live` left as they are: the texels' alphas gathered in one instruction and clamped to the
-// picture in the lanes, blended in 16-bit lanes as in the four-pixel loop.
+// Eight pixels from `out` blended with the colour at alphas sa (a 32-bit lane each, below 256).
 template <BlendMode Mode>
-__attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32_t* out, __m256i u, __m256i v,
-                                                                        __m256i live, const WhiteAvx2& c) {
-    // Clamped to the picture: the ends of a run may fall a rounding step outside it.
-    const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), c.zero), c.maxU);
-    const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), c.zero), c.maxV);
-    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, c.width), tu);
-    const __m256i gathered = _mm256_mask_i32gather_epi32(c.zero, c.texels, at, live, 4);
-    const __m256i a = _mm256_srli_epi32(gathered, 24);
-    if (_mm256_testz_si256(a, a)) return;
-    // sa = a * alpha / 255; a * alpha + 128 stays below 65536, so 16-bit lanes hold it (the
-    // upper half of each 32-bit lane stays 0).
-    const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale));
+LOOM_AVX2_INLINE void blendEightAtAvx2(uint32_t* out, __m256i sa, const WhiteAvx2& c) {
     const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
     const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
     auto* pixels = reinterpret_cast<__m256i*>(out);
@@ -230,10 +230,211 @@ __attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32
     }
 }
 
+// Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
+// `live` left as they are: the texels' alphas gathered in one instruction and clamped to the
+// picture in the lanes, blended in 16-bit lanes as in the four-pixel loop.
+template <BlendMode Mode>
+LOOM_AVX2_INLINE void blendEightAvx2(uint32_t* out, __m256i u, __m256i v, __m256i live, const WhiteAvx2& c) {
+    // Clamped to the picture: the ends of a run may fall a rounding step outside it.
+    const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), c.zero), c.maxU);
+    const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), c.zero), c.maxV);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(tv, c.width), tu);
+    const __m256i gathered = _mm256_mask_i32gather_epi32(c.zero, c.texels, at, live, 4);
+    const __m256i a = _mm256_srli_epi32(gathered, 24);
+    if (_mm256_testz_si256(a, a)) return;
+    // sa = a * alpha / 255; a * alpha + 128 stays below 65536, so 16-bit lanes hold it (the
+    // upper half of each 32-bit lane stays 0).
+    blendEightAtAvx2<Mode>(out, LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale)), c);
+}
+
+// One texel coordinate along a run, w(k) = w0 + k * dw at pixel k (16.16 fixed point, less
+// than a texel a pixel), from texel edge to texel edge: its whole part (before it is clamped to
+// the picture) is `texel` until pixel `next`, where it passes into the next texel along. The
+// pixels between two edges are ceil(1 / step) or one fewer, so the next edge is found by adding
+// and one comparison, without a branch.
+class TexelEdges {
+public:
+    TexelEdges(int32_t w0, int32_t dw) : texel(w0 >> 16), _dw(dw) {
+        constexpr int64_t kTexel = 1 << 16;
+        LOOM_ASSERT(dw > -kTexel && dw < kTexel, "a texel coordinate stepping a texel or more a pixel");
+        if (dw == 0) {
+            next = INT64_MAX;
+            return;
+        }
+        _rising = dw > 0;
+        const int64_t step = _rising ? dw : -int64_t{dw};
+        _edge = (texel + (_rising ? 1 : 0)) * kTexel;
+        // The first pixel at or past the texel's high edge (rising) or below its low edge
+        // (falling). Every number divided is below two texels: divided as 32-bit numbers, which
+        // takes a fraction of the time.
+        const auto divided = [](int64_t a, int64_t b) { return static_cast<uint32_t>(a) / static_cast<uint32_t>(b); };
+        next = _rising ? divided(_edge - w0 + step - 1, step) : divided(w0 - _edge, step) + 1;
+        _atNext = w0 + next * dw;
+        const int64_t between = divided(kTexel + step - 1, step) - 1;
+        _between = between;
+        _betweenStep = between * dw;
+        _texelStep = _rising ? 1 : -1;
+    }
+
+    // Moves on into the texel the coordinate enters at pixel `next`.
+    void pass() {
+        texel += _texelStep;
+        _edge += _texelStep * (int64_t{1} << 16);
+        // Whether the coordinate has left this texel too by the first pixel it may leave it at.
+        const int64_t guess = _atNext + _betweenStep;
+        const bool left = _rising ? guess >= _edge : guess < _edge;
+        next += left ? _between : _between + 1;
+        _atNext = left ? guess : guess + _dw;
+    }
+
+    int64_t texel;
+    int64_t next;
+
+private:
+    int64_t _dw, _edge = 0, _atNext = 0, _between = 0, _betweenStep = 0, _texelStep = 0;
+    bool _rising = false;
+};
+
+// A run along which a texel covers at least this many pixels (on average, its u and v
+// together) is drawn from the texels it passes rather than pixel by pixel. At most half a texel
+// edge a pixel keeps the texels of any eight pixels in a row within six in a row of the run.
+constexpr int kStretchedPixels = 4;
+static_assert(kStretchedPixels >= 2);
+
+// Also only where the run's coordinates stay well inside an int (they never do otherwise), so
+// that adding steps in lanes and counting edges agree.
+inline bool stretchedSteps(int32_t du, int32_t dv) {
+    return (int64_t{std::abs(du)} + std::abs(dv)) * kStretchedPixels <= (int64_t{1} << 16);
+}
+
+bool stretched(const Run& run) {
+    if (!stretchedSteps(run.du, run.dv)) return false;
+    constexpr int64_t kFar = int64_t{1} << 30;
+    const int64_t last = run.count + 8;
+    auto near = [&](int64_t w0, int64_t dw) { return std::abs(w0) < kFar && std::abs(w0 + last * dw) < kFar; };
+    return near(run.u, run.du) && near(run.v, run.dv);
+}
+
+// The pixels of a stretched run are drawn in pieces of this many (a multiple of eight), so
+// that what their texels give fits on the stack.
+constexpr int kStretchedPiece = 1024;
+// The texels a piece passes: at most half an edge a pixel, and one more for each coordinate
+// starting anywhere in a texel; and eight read past the last.
+constexpr int kStretchedTexels = (kStretchedPiece / 2 + 2 + 1 + 8 + 7) / 8 * 8;
+
+// How many of those a piece of `length` pixels may reach, in eights.
+inline int stretchedTexels(const Run& run, int64_t length) {
+    const int64_t edges = (length * (int64_t{std::abs(run.du)} + std::abs(run.dv)) >> 16) + 3;
+    return static_cast<int>(std::min<int64_t>(kStretchedTexels, (edges + 8 + 7) / 8 * 8));
+}
+
+// What a pixel over a texel of alpha a takes: the colour's share to add, in the surface's
+// layout, or (blending) its alpha sa.
+template <BlendMode Mode>
+inline uint32_t takenAt(uint32_t a, uint32_t source, uint32_t sourceAlpha) {
+    const uint32_t sa = mul255(a, sourceAlpha);
+    if constexpr (Mode == BlendMode::Alpha) return sa;
+    return lanesDiv255((source & kLanes) * sa) | (lanesDiv255(((source >> 8) & kLanes) * sa) << 8);
+}
+
+// The same for every alpha, made once for a quad whose runs are stretched.
+template <BlendMode Mode>
+void takenByAlpha(uint32_t source, uint32_t sourceAlpha, uint32_t (&taken)[256]) {
+    for (uint32_t a = 0; a < 256; ++a) taken[a] = takenAt<Mode>(a, source, sourceAlpha);
+}
+
+// What a pixel over texel (tu, tv) takes (a coordinate outside the picture clamped to it).
+template <BlendMode Mode>
+inline uint32_t takenFrom(int64_t tu, int64_t tv, const WhiteAvx2& c) {
+    const SurfaceQuads::Picture& p = *c.picture;
+    const size_t at = static_cast<size_t>(std::clamp<int64_t>(tv, 0, p.height - 1)) * static_cast<size_t>(p.width) +
+                      static_cast<size_t>(std::clamp<int64_t>(tu, 0, p.width - 1));
+    const uint32_t a = p.rgba[at * 4 + 3];
+    return c.takenByAlpha ? c.takenByAlpha[a] : takenAt<Mode>(a, c.source, c.sourceAlpha);
+}
+
+// Puts what each texel a piece of a run passes into gives its pixels under the number of edges
+// the piece passes before it, for the texels entered across edges of one coordinate (`along`,
+// u if AlongU, else v): entered at pixel j, a texel lies its own edges passed so far plus the
+// other coordinate's at j. (Where both pass an edge at one pixel, both put the same texel there.)
+template <BlendMode Mode, bool AlongU>
+inline void passTexels(int32_t along0, int32_t alongStep, int32_t other0, int32_t otherStep, int64_t length,
+                       uint32_t* taken, int reached, const WhiteAvx2& c) {
+    TexelEdges edges(along0, alongStep);
+    const int64_t otherFirst = other0 >> 16;
+    for (int64_t passed = 1; edges.next < length; ++passed) {
+        const int64_t j = edges.next;
+        edges.pass();
+        const int64_t other = (other0 + j * otherStep) >> 16;
+        const int64_t at = passed + std::abs(other - otherFirst);
+        LOOM_ASSERT(at + 8 <= reached, "a piece passing more texels than its steps allow");
+        taken[at] = AlongU ? takenFrom<Mode>(edges.texel, other, c) : takenFrom<Mode>(other, edges.texel, c);
+    }
+}
+
+// A stretched run, eight pixels at a time without looking up each pixel's texel. A piece of the
+// run is walked from texel edge to texel edge first, what each texel it passes gives its pixels
+// worked out once, in the order they are passed; the n-th texel is the one whose u and v lie n
+// edges in all from the piece's first. Eight pixels then count their edges in lanes and take
+// their shares with one permutation (none where all are 0, as most of a faint quad's are).
+// Returns how many pixels it drew, as blendRunAvx2.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const WhiteAvx2& c) {
+    const int count = run.count;
+    const int reach = count + std::min(run.slack, 7);
+    const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
+    alignas(32) uint32_t taken[kStretchedTexels];
+    // Kept in a local: the pixels written could otherwise be taken to change the run.
+    uint32_t* const out = run.out;
+    int k = 0;
+    for (; k + 8 <= reach; k += kStretchedPiece) {
+        const int end = std::min(count, k + kStretchedPiece);
+        // The piece's coordinates as the eight-pixel loop would have them.
+        const int32_t u0 = run.u + k * run.du, v0 = run.v + k * run.dv;
+        const int64_t length = end - k;
+        const int reached = stretchedTexels(run, length);
+        for (int i = 0; i < reached; i += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(taken + i), c.zero);
+        taken[0] = takenFrom<Mode>(u0 >> 16, v0 >> 16, c);
+        passTexels<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
+        passTexels<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
+
+        const __m256i firstU = _mm256_set1_epi32(u0 >> 16), firstV = _mm256_set1_epi32(v0 >> 16);
+        __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
+        __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(v0), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.dv)));
+        const int last = std::min(reach, k + kStretchedPiece);
+        for (int i = k; i + 8 <= last; i += 8) {
+            // Edges passed since the piece's first pixel, and since this group's first.
+            const __m256i edges = _mm256_add_epi32(_mm256_abs_epi32(_mm256_sub_epi32(_mm256_srai_epi32(lu, 16), firstU)),
+                                                   _mm256_abs_epi32(_mm256_sub_epi32(_mm256_srai_epi32(lv, 16), firstV)));
+            lu = _mm256_add_epi32(lu, stepU);
+            lv = _mm256_add_epi32(lv, stepV);
+            const int before = _mm256_cvtsi256_si32(edges);
+            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
+            __m256i given = _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
+            // Pixels past the run's end take nothing and stay as they were.
+            if (i + 8 > count) given = _mm256_and_si256(given, _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane));
+            if (_mm256_testz_si256(given, given)) continue;
+            if constexpr (Mode == BlendMode::Alpha) {
+                blendEightAtAvx2<Mode>(out + i, given, c);
+            } else {
+                auto* pixels = reinterpret_cast<__m256i*>(out + i);
+                _mm256_storeu_si256(pixels, _mm256_adds_epu8(_mm256_loadu_si256(pixels), given));
+            }
+        }
+        if (end < k + kStretchedPiece) {
+            // The run's last piece: as far as its groups of eight reached.
+            k += (last - k) / 8 * 8;
+            break;
+        }
+    }
+    return std::min(k, count);
+}
+
 // A run eight pixels at a time where the processor has AVX2 (checked at run time); returns how
 // many pixels it drew: all, unless the row ends too close after the run for the last eight.
 template <BlendMode Mode>
 __attribute__((target("avx2"))) int blendRunAvx2(const Run& run, const WhiteAvx2& c) {
+    if (stretched(run)) return blendStretchedRunAvx2<Mode>(run, c);
     const int count = run.count;
     const int reach = count + std::min(run.slack, 7);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
@@ -264,24 +465,26 @@ bool hasAvx2() {
 }
 #endif
 
-// `inside`: the run is known to lie inside the picture (else it is looked at).
+// `inside`: the run is known to lie inside the picture (else it is looked at); `wide`: the
+// vector loops may draw it (else the plain loop draws every pixel).
 template <BlendMode Mode>
 void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha,
-                   bool inside) {
+                   bool inside, bool wide) {
     const int maxU = picture.width - 1, maxV = picture.height - 1;
     const uint8_t* alphas = picture.rgba + 3;
     const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
     int k = 0;
 #if defined(__SSE2__)
 #if defined(__x86_64__)
-    if (hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
+    if (wide && hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
 #endif
-    if (k == 0 && (inside || runInside(run, picture))) {
+    if (wide && k == 0 && (inside || runInside(run, picture))) {
         k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
                         : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
     }
 #else
     (void)inside;  // only the vector paths skip the look at the picture's edges
+    (void)wide;
 #endif
     int32_t u = run.u + k * run.du, v = run.v + k * run.dv;
     for (; k < run.count; ++k, u += run.du, v += run.dv) {
@@ -318,17 +521,16 @@ struct TurnedQuad {
     int32_t du, dv;
 };
 
-// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
-// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
-// the int; past the row either way a bound leaves the run as it would be): the smaller
-// crossing rounded up into `from`, the larger into `to`.
-#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 // Lanes times, and plus, one number (helpers: a lambda would not be compiled for AVX2).
 LOOM_AVX2_INLINE __m256 times(__m256 a, float b) { return _mm256_mul_ps(a, _mm256_set1_ps(b)); }
 LOOM_AVX2_INLINE __m256 plus(float a, __m256 b) { return _mm256_add_ps(_mm256_set1_ps(a), b); }
 
-LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse,
-                                                                   __m256 bound, __m256i& from, __m256i& to) {
+// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
+// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
+// the int; past the row either way a bound leaves the run as it would be): the smaller
+// crossing rounded up into `from`, the larger into `to`.
+LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse, __m256 bound, __m256i& from,
+                                __m256i& to) {
     const __m256 lowest = _mm256_sub_ps(_mm256_setzero_ps(), bound);
     const __m256 k0 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(low), at), inverse), lowest), bound);
     const __m256 k1 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(high), at), inverse), lowest), bound);
@@ -356,7 +558,13 @@ __attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, co
     float inverses[4];
     for (int i = 0; i < 4; ++i) inverses[i] = steps[i] != 0 ? 1 / steps[i] : 1e30f;
 
-    const WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
+    WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
+    // Its runs walked texel by texel look up what each alpha gives.
+    uint32_t taken[256];
+    if (stretchedSteps(q.du, q.dv)) {
+        takenByAlpha<Mode>(source, sourceAlpha, taken);
+        c.takenByAlpha = taken;
+    }
     const int width = q.x1 - q.x0;
     const float px = static_cast<float>(q.x0) + 0.5f - q.c0x;
     const float sx = px * q.dsdx, tx = px * q.dtdx;
@@ -411,7 +619,7 @@ __attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, co
             run.count -= done;
             run.u += done * run.du;
             run.v += done * run.dv;
-            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false, true);
         }
     }
 }
@@ -479,7 +687,7 @@ bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
 }
 
 void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
-                        const Vec2 uv[3], Color4B color, BlendMode blend) {
+                        const Vec2 uv[3], Color4B color, BlendMode blend, Step how) {
     if (color.a == 0 && blend != BlendMode::None) return;
     if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return;
     // The quad as an affine map of the unit square: p = c0 + s * (c1 - c0) + t * (c2 - c0).
@@ -525,13 +733,14 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
     // Texel coordinates a pixel step in x.
     const float dudx = dsdx * dus + dtdx * dut, dvdx = dsdx * dvs + dtdx * dvt;
 
+    const bool wide = how == Step::Widest;
     auto drawRun = [&](const Run& run, bool inside) {
         if (whiteSource && blend == BlendMode::Alpha) {
-            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside);
+            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside, wide);
             return;
         }
         if (whiteSource && blend == BlendMode::Additive) {
-            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside);
+            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside, wide);
             return;
         }
         switch (blend) {
@@ -564,7 +773,7 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
     }
 
 #if defined(__x86_64__)
-    if (whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
+    if (wide && whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
         const TurnedQuad quad{rows, surface->pitch, surface->w, x0, x1, y0, y1, c0.x, c0.y, dsdx, dsdy, dtdx, dtdy,
                               inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt, dudx, dvdx,
                               static_cast<int32_t>(dudx * kFixed), static_cast<int32_t>(dvdx * kFixed)};
