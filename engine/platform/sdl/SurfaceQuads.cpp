@@ -182,11 +182,9 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 struct WhiteAvx2 {
     __m256i lane, width, maxU, maxV, zero, full, half16, by255, alphaScale, src;
     const int* texels;
-    // The same as plain numbers, for the runs walked texel by texel, and (if made) what a
-    // pixel takes from a texel of each alpha (takenFrom).
+    // The same as plain numbers, for the runs walked texel by texel.
     const SurfaceQuads::Picture* picture;
     uint32_t source, sourceAlpha;
-    const uint32_t* takenByAlpha = nullptr;
 };
 
 __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::Picture& picture, uint32_t source,
@@ -247,54 +245,6 @@ LOOM_AVX2_INLINE void blendEightAvx2(uint32_t* out, __m256i u, __m256i v, __m256
     blendEightAtAvx2<Mode>(out, LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale)), c);
 }
 
-// One texel coordinate along a run, w(k) = w0 + k * dw at pixel k (16.16 fixed point, less
-// than a texel a pixel), from texel edge to texel edge: its whole part (before it is clamped to
-// the picture) is `texel` until pixel `next`, where it passes into the next texel along. The
-// pixels between two edges are ceil(1 / step) or one fewer, so the next edge is found by adding
-// and one comparison, without a branch.
-class TexelEdges {
-public:
-    TexelEdges(int32_t w0, int32_t dw) : texel(w0 >> 16), _dw(dw) {
-        constexpr int64_t kTexel = 1 << 16;
-        LOOM_ASSERT(dw > -kTexel && dw < kTexel, "a texel coordinate stepping a texel or more a pixel");
-        if (dw == 0) {
-            next = INT64_MAX;
-            return;
-        }
-        _rising = dw > 0;
-        const int64_t step = _rising ? dw : -int64_t{dw};
-        _edge = (texel + (_rising ? 1 : 0)) * kTexel;
-        // The first pixel at or past the texel's high edge (rising) or below its low edge
-        // (falling). Every number divided is below two texels: divided as 32-bit numbers, which
-        // takes a fraction of the time.
-        const auto divided = [](int64_t a, int64_t b) { return static_cast<uint32_t>(a) / static_cast<uint32_t>(b); };
-        next = _rising ? divided(_edge - w0 + step - 1, step) : divided(w0 - _edge, step) + 1;
-        _atNext = w0 + next * dw;
-        const int64_t between = divided(kTexel + step - 1, step) - 1;
-        _between = between;
-        _betweenStep = between * dw;
-        _texelStep = _rising ? 1 : -1;
-    }
-
-    // Moves on into the texel the coordinate enters at pixel `next`.
-    void pass() {
-        texel += _texelStep;
-        _edge += _texelStep * (int64_t{1} << 16);
-        // Whether the coordinate has left this texel too by the first pixel it may leave it at.
-        const int64_t guess = _atNext + _betweenStep;
-        const bool left = _rising ? guess >= _edge : guess < _edge;
-        next += left ? _between : _between + 1;
-        _atNext = left ? guess : guess + _dw;
-    }
-
-    int64_t texel;
-    int64_t next;
-
-private:
-    int64_t _dw, _edge = 0, _atNext = 0, _between = 0, _betweenStep = 0, _texelStep = 0;
-    bool _rising = false;
-};
-
 // A run along which a texel covers at least this many pixels (on average, its u and v
 // together) is drawn from the texels it passes rather than pixel by pixel. At most half a texel
 // edge a pixel keeps the texels of any eight pixels in a row within six in a row of the run.
@@ -328,47 +278,70 @@ inline int stretchedTexels(const Run& run, int64_t length) {
     return static_cast<int>(std::min<int64_t>(kStretchedTexels, (edges + 8 + 7) / 8 * 8));
 }
 
-// What a pixel over a texel of alpha a takes: the colour's share to add, in the surface's
-// layout, or (blending) its alpha sa.
+// What a pixel over texel (tu, tv) takes (a coordinate outside the picture clamped to it): the
+// colour's share to add, in the surface's layout, or (blending) its alpha sa.
 template <BlendMode Mode>
-inline uint32_t takenAt(uint32_t a, uint32_t source, uint32_t sourceAlpha) {
-    const uint32_t sa = mul255(a, sourceAlpha);
-    if constexpr (Mode == BlendMode::Alpha) return sa;
-    return lanesDiv255((source & kLanes) * sa) | (lanesDiv255(((source >> 8) & kLanes) * sa) << 8);
-}
-
-// The same for every alpha, made once for a quad whose runs are stretched.
-template <BlendMode Mode>
-void takenByAlpha(uint32_t source, uint32_t sourceAlpha, uint32_t (&taken)[256]) {
-    for (uint32_t a = 0; a < 256; ++a) taken[a] = takenAt<Mode>(a, source, sourceAlpha);
-}
-
-// What a pixel over texel (tu, tv) takes (a coordinate outside the picture clamped to it).
-template <BlendMode Mode>
-inline uint32_t takenFrom(int64_t tu, int64_t tv, const WhiteAvx2& c) {
+uint32_t takenFrom(int32_t tu, int32_t tv, const WhiteAvx2& c) {
     const SurfaceQuads::Picture& p = *c.picture;
-    const size_t at = static_cast<size_t>(std::clamp<int64_t>(tv, 0, p.height - 1)) * static_cast<size_t>(p.width) +
-                      static_cast<size_t>(std::clamp<int64_t>(tu, 0, p.width - 1));
-    const uint32_t a = p.rgba[at * 4 + 3];
-    return c.takenByAlpha ? c.takenByAlpha[a] : takenAt<Mode>(a, c.source, c.sourceAlpha);
+    const size_t at = static_cast<size_t>(std::clamp(tv, 0, p.height - 1)) * static_cast<size_t>(p.width) +
+                      static_cast<size_t>(std::clamp(tu, 0, p.width - 1));
+    const uint32_t sa = mul255(p.rgba[at * 4 + 3], c.sourceAlpha);
+    if constexpr (Mode == BlendMode::Alpha) return sa;
+    return lanesDiv255((c.source & kLanes) * sa) | (lanesDiv255(((c.source >> 8) & kLanes) * sa) << 8);
 }
 
 // Puts what each texel a piece of a run passes into gives its pixels under the number of edges
-// the piece passes before it, for the texels entered across edges of one coordinate (`along`,
-// u if AlongU, else v): entered at pixel j, a texel lies its own edges passed so far plus the
-// other coordinate's at j. (Where both pass an edge at one pixel, both put the same texel there.)
+// the piece passes before it, for the texels entered across the edges of one coordinate
+// (`along`: u if AlongU, else v). Entered at pixel j, such a texel lies its own edges passed so
+// far plus the other coordinate's at j (where both pass an edge at one pixel, both put the same
+// texel there). Eight edges at a time: the pixel where the coordinate reaches each is found in
+// floating point and set right by the exact fixed-point coordinates either side of it.
 template <BlendMode Mode, bool AlongU>
-inline void passTexels(int32_t along0, int32_t alongStep, int32_t other0, int32_t otherStep, int64_t length,
-                       uint32_t* taken, int reached, const WhiteAvx2& c) {
-    TexelEdges edges(along0, alongStep);
-    const int64_t otherFirst = other0 >> 16;
-    for (int64_t passed = 1; edges.next < length; ++passed) {
-        const int64_t j = edges.next;
-        edges.pass();
-        const int64_t other = (other0 + j * otherStep) >> 16;
-        const int64_t at = passed + std::abs(other - otherFirst);
-        LOOM_ASSERT(at + 8 <= reached, "a piece passing more texels than its steps allow");
-        taken[at] = AlongU ? takenFrom<Mode>(edges.texel, other, c) : takenFrom<Mode>(other, edges.texel, c);
+__attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alongStep, int32_t other0, int32_t otherStep,
+                                                    int length, uint32_t* taken, int reached, const WhiteAvx2& c) {
+    if (alongStep == 0) return;
+    // Counted as rising: a falling coordinate w as -w - 1, whose texels run the other way.
+    const bool rising = alongStep > 0;
+    const int32_t w0 = rising ? along0 : -along0 - 1, dw = rising ? alongStep : -alongStep;
+    const __m256i firstCounted = _mm256_set1_epi32(w0 >> 16), start = _mm256_set1_epi32(w0), step = _mm256_set1_epi32(dw);
+    const __m256i firstTexel = _mm256_set1_epi32(along0 >> 16), firstOther = _mm256_set1_epi32(other0 >> 16);
+    const __m256i otherStart = _mm256_set1_epi32(other0), otherSteps = _mm256_set1_epi32(otherStep);
+    const __m256i one = _mm256_set1_epi32(1), lengths = _mm256_set1_epi32(length);
+    const __m256 inverse = _mm256_set1_ps(1.0f / static_cast<float>(dw));
+    alignas(32) int32_t ats[8], pixels[8];
+    alignas(32) uint32_t shares[8];
+    for (__m256i passed = _mm256_add_epi32(c.lane, one);; passed = _mm256_add_epi32(passed, _mm256_set1_epi32(8))) {
+        // The pixel j at which the coordinate first reaches the edge: w0 + j * dw >= edge.
+        const __m256i edge = _mm256_slli_epi32(_mm256_add_epi32(firstCounted, passed), 16);
+        const __m256 guess = _mm256_ceil_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(edge, start)), inverse));
+        __m256i j = _mm256_cvttps_epi32(guess);
+        const __m256i atJ = _mm256_add_epi32(start, _mm256_mullo_epi32(j, step));
+        j = _mm256_sub_epi32(j, _mm256_cmpgt_epi32(edge, atJ));  // not there yet: one further
+        j = _mm256_add_epi32(j, _mm256_cmpgt_epi32(_mm256_sub_epi32(atJ, step), _mm256_sub_epi32(edge, one)));  // there before
+        const __m256i live = _mm256_cmpgt_epi32(lengths, j);
+        if (_mm256_testz_si256(live, live)) return;
+        const __m256i texel = rising ? _mm256_add_epi32(firstTexel, passed) : _mm256_sub_epi32(firstTexel, passed);
+        const __m256i other = _mm256_srai_epi32(_mm256_add_epi32(otherStart, _mm256_mullo_epi32(j, otherSteps)), 16);
+        const __m256i at = _mm256_add_epi32(passed, _mm256_abs_epi32(_mm256_sub_epi32(other, firstOther)));
+        const __m256i tu = AlongU ? texel : other, tv = AlongU ? other : texel;
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(tu, c.zero), c.maxU);
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(tv, c.zero), c.maxV);
+        const __m256i texels = _mm256_mask_i32gather_epi32(c.zero, c.texels, _mm256_add_epi32(_mm256_mullo_epi32(cv, c.width), cu), live, 4);
+        const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(_mm256_srli_epi32(texels, 24), c.alphaScale));
+        __m256i share = sa;
+        if constexpr (Mode == BlendMode::Additive) {
+            const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+            const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+            share = _mm256_packus_epi16(LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)),
+                                        LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi)));
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ats), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), j);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(shares), share);
+        for (int l = 0; l < 8 && pixels[l] < length; ++l) {
+            LOOM_ASSERT(ats[l] + 8 <= reached, "a piece passing more texels than its steps allow");
+            taken[ats[l]] = shares[l];
+        }
     }
 }
 
@@ -391,12 +364,12 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         const int end = std::min(count, k + kStretchedPiece);
         // The piece's coordinates as the eight-pixel loop would have them.
         const int32_t u0 = run.u + k * run.du, v0 = run.v + k * run.dv;
-        const int64_t length = end - k;
+        const int length = end - k;
         const int reached = stretchedTexels(run, length);
         for (int i = 0; i < reached; i += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(taken + i), c.zero);
         taken[0] = takenFrom<Mode>(u0 >> 16, v0 >> 16, c);
-        passTexels<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
-        passTexels<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
+        passTexelsAvx2<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
+        passTexelsAvx2<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
 
         const __m256i firstU = _mm256_set1_epi32(u0 >> 16), firstV = _mm256_set1_epi32(v0 >> 16);
         __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
@@ -558,13 +531,7 @@ __attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, co
     float inverses[4];
     for (int i = 0; i < 4; ++i) inverses[i] = steps[i] != 0 ? 1 / steps[i] : 1e30f;
 
-    WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
-    // Its runs walked texel by texel look up what each alpha gives.
-    uint32_t taken[256];
-    if (stretchedSteps(q.du, q.dv)) {
-        takenByAlpha<Mode>(source, sourceAlpha, taken);
-        c.takenByAlpha = taken;
-    }
+    const WhiteAvx2 c = whiteAvx2(picture, source, sourceAlpha);
     const int width = q.x1 - q.x0;
     const float px = static_cast<float>(q.x0) + 0.5f - q.c0x;
     const float sx = px * q.dsdx, tx = px * q.dtdx;
