@@ -177,6 +177,8 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 
 #if defined(__x86_64__)
 #define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+// A lambda inside an AVX2 function, compiled for AVX2 too.
+#define LOOM_AVX2_LAMBDA __attribute__((target("avx2"), always_inline))
 
 // What the eight-pixel loop keeps the same over a quad: the picture, the colour and the constants.
 struct WhiteAvx2 {
@@ -269,7 +271,8 @@ bool stretched(const Run& run) {
 // that what their texels give fits on the stack.
 constexpr int kStretchedPiece = 1024;
 // The texels a piece passes: at most half an edge a pixel, and one more for each coordinate
-// starting anywhere in a texel; and eight read past the last.
+// starting anywhere in a texel; and eight read past the last. (The texels past the piece are
+// put after them.)
 constexpr int kStretchedTexels = (kStretchedPiece / 2 + 2 + 1 + 8 + 7) / 8 * 8;
 
 // How many of those a piece of `length` pixels may reach, in eights.
@@ -308,7 +311,7 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
     const __m256i otherStart = _mm256_set1_epi32(other0), otherSteps = _mm256_set1_epi32(otherStep);
     const __m256i one = _mm256_set1_epi32(1), lengths = _mm256_set1_epi32(length);
     const __m256 inverse = _mm256_set1_ps(1.0f / static_cast<float>(dw));
-    alignas(32) int32_t ats[8], pixels[8];
+    alignas(32) int32_t ats[8];
     alignas(32) uint32_t shares[8];
     for (__m256i passed = _mm256_add_epi32(c.lane, one);; passed = _mm256_add_epi32(passed, _mm256_set1_epi32(8))) {
         // The pixel j at which the coordinate first reaches the edge: w0 + j * dw >= edge.
@@ -335,13 +338,12 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
             share = _mm256_packus_epi16(LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)),
                                         LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi)));
         }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(ats), at);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), j);
+        const __m256i beyond = _mm256_and_si256(live, _mm256_cmpgt_epi32(at, _mm256_set1_epi32(reached - 8)));
+        LOOM_ASSERT(_mm256_testz_si256(beyond, beyond), "a piece passing more texels than its steps allow");
+        // Edges past the piece's end are put where nothing is read, without a branch.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ats), _mm256_blendv_epi8(_mm256_set1_epi32(kStretchedTexels), at, live));
         _mm256_store_si256(reinterpret_cast<__m256i*>(shares), share);
-        for (int l = 0; l < 8 && pixels[l] < length; ++l) {
-            LOOM_ASSERT(ats[l] + 8 <= reached, "a piece passing more texels than its steps allow");
-            taken[ats[l]] = shares[l];
-        }
+        for (int l = 0; l < 8; ++l) taken[ats[l]] = shares[l];
     }
 }
 
@@ -355,8 +357,8 @@ template <BlendMode Mode>
 __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const WhiteAvx2& c) {
     const int count = run.count;
     const int reach = count + std::min(run.slack, 7);
-    const __m256i stepU = _mm256_set1_epi32(run.du * 8), stepV = _mm256_set1_epi32(run.dv * 8);
-    alignas(32) uint32_t taken[kStretchedTexels];
+    // And one past them for the edges past the piece.
+    alignas(32) uint32_t taken[kStretchedTexels + 8];
     // Kept in a local: the pixels written could otherwise be taken to change the run.
     uint32_t* const out = run.out;
     int k = 0;
@@ -371,28 +373,38 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         passTexelsAvx2<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
         passTexelsAvx2<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
 
-        const __m256i firstU = _mm256_set1_epi32(u0 >> 16), firstV = _mm256_set1_epi32(v0 >> 16);
-        __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
-        __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(v0), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.dv)));
-        const int last = std::min(reach, k + kStretchedPiece);
-        for (int i = k; i + 8 <= last; i += 8) {
-            // Edges passed since the piece's first pixel, and since this group's first.
-            const __m256i edges = _mm256_add_epi32(_mm256_abs_epi32(_mm256_sub_epi32(_mm256_srai_epi32(lu, 16), firstU)),
-                                                   _mm256_abs_epi32(_mm256_sub_epi32(_mm256_srai_epi32(lv, 16), firstV)));
+        // Edges are counted on coordinates that rise: a falling one's bits turned over (-w - 1,
+        // whose texel is -1 - w's) rises as it falls.
+        const int32_t flipU = run.du < 0 ? -1 : 0, flipV = run.dv < 0 ? -1 : 0;
+        const __m256i stepU = _mm256_set1_epi32((flipU ? -run.du : run.du) * 8), stepV = _mm256_set1_epi32((flipV ? -run.dv : run.dv) * 8);
+        __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0 ^ flipU), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipU ? -run.du : run.du)));
+        __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(v0 ^ flipV), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipV ? -run.dv : run.dv)));
+        const __m256i first = _mm256_set1_epi32(((u0 ^ flipU) >> 16) + ((v0 ^ flipV) >> 16));
+        // Edges passed since the piece's first pixel by the eight pixels from `at`, and since
+        // the first of them: what each takes from the texels passed.
+        auto given = [&](int at) LOOM_AVX2_LAMBDA {
+            const __m256i edges = _mm256_sub_epi32(_mm256_add_epi32(_mm256_srai_epi32(lu, 16), _mm256_srai_epi32(lv, 16)), first);
             lu = _mm256_add_epi32(lu, stepU);
             lv = _mm256_add_epi32(lv, stepV);
-            const int before = _mm256_cvtsi256_si32(edges);
-            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
-            __m256i given = _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
-            // Pixels past the run's end take nothing and stay as they were.
-            if (i + 8 > count) given = _mm256_and_si256(given, _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane));
-            if (_mm256_testz_si256(given, given)) continue;
+            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + _mm256_cvtsi256_si32(edges)));
+            (void)at;
+            return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_permutevar8x32_epi32(edges, c.zero)));
+        };
+        auto take = [&](int at, __m256i share) LOOM_AVX2_LAMBDA {
+            if (_mm256_testz_si256(share, share)) return;
             if constexpr (Mode == BlendMode::Alpha) {
-                blendEightAtAvx2<Mode>(out + i, given, c);
+                blendEightAtAvx2<Mode>(out + at, share, c);
             } else {
-                auto* pixels = reinterpret_cast<__m256i*>(out + i);
-                _mm256_storeu_si256(pixels, _mm256_adds_epu8(_mm256_loadu_si256(pixels), given));
+                auto* pixels = reinterpret_cast<__m256i*>(out + at);
+                _mm256_storeu_si256(pixels, _mm256_adds_epu8(_mm256_loadu_si256(pixels), share));
             }
+        };
+        const int last = std::min(reach, k + kStretchedPiece);
+        int i = k;
+        for (; i + 8 <= end; i += 8) take(i, given(i));
+        if (i + 8 <= last) {
+            // Pixels past the run's end take nothing and stay as they were.
+            take(i, _mm256_and_si256(given(i), _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane)));
         }
         if (end < k + kStretchedPiece) {
             // The run's last piece: as far as its groups of eight reached.
