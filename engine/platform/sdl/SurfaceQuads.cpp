@@ -248,10 +248,12 @@ LOOM_AVX2_INLINE void blendEightAvx2(uint32_t* out, __m256i u, __m256i v, __m256
 }
 
 // A run along which a texel covers at least this many pixels (on average, its u and v
-// together) is drawn from the texels it passes rather than pixel by pixel. At most half a texel
-// edge a pixel keeps the texels of any eight pixels in a row within six in a row of the run.
+// together) is drawn from the texels it passes rather than pixel by pixel. At most a quarter of
+// a texel edge a pixel keeps the texels of any sixteen pixels in a row within six in a row of
+// the texels the run passes (fifteen steps pass at most four edges of one coordinate and five
+// of both), which one permutation of eight picks from.
 constexpr int kStretchedPixels = 4;
-static_assert(kStretchedPixels >= 2);
+static_assert(kStretchedPixels >= 4);
 
 // Also only where the run's coordinates stay well inside an int (they never do otherwise), so
 // that adding steps in lanes and counting edges agree.
@@ -380,15 +382,18 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0 ^ flipU), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipU ? -run.du : run.du)));
         __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(v0 ^ flipV), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipV ? -run.dv : run.dv)));
         const __m256i first = _mm256_set1_epi32(((u0 ^ flipU) >> 16) + ((v0 ^ flipV) >> 16));
-        // Edges passed since the piece's first pixel by the eight pixels from `at`, and since
-        // the first of them: what each takes from the texels passed.
-        auto given = [&](int at) LOOM_AVX2_LAMBDA {
+        // Edges passed since the piece's first pixel by the next eight pixels.
+        auto edgesNext = [&]() LOOM_AVX2_LAMBDA {
             const __m256i edges = _mm256_sub_epi32(_mm256_add_epi32(_mm256_srai_epi32(lu, 16), _mm256_srai_epi32(lv, 16)), first);
             lu = _mm256_add_epi32(lu, stepU);
             lv = _mm256_add_epi32(lv, stepV);
-            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + _mm256_cvtsi256_si32(edges)));
-            (void)at;
-            return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_permutevar8x32_epi32(edges, c.zero)));
+            return edges;
+        };
+        // What the texels passed give pixels that lie `edges` past the piece's first, all within
+        // eight of the texel `before` edges past.
+        auto given = [&](__m256i edges, int before) LOOM_AVX2_LAMBDA {
+            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
+            return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
         };
         auto take = [&](int at, __m256i share) LOOM_AVX2_LAMBDA {
             if (_mm256_testz_si256(share, share)) return;
@@ -401,10 +406,21 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         };
         const int last = std::min(reach, k + kStretchedPiece);
         int i = k;
-        for (; i + 8 <= end; i += 8) take(i, given(i));
+        // Sixteen pixels at a time share one load of what the texels give.
+        for (; i + 16 <= end; i += 16) {
+            const __m256i edges = edgesNext(), more = edgesNext();
+            const int before = _mm256_cvtsi256_si32(edges);
+            take(i, given(edges, before));
+            take(i + 8, given(more, before));
+        }
+        for (; i + 8 <= end; i += 8) {
+            const __m256i edges = edgesNext();
+            take(i, given(edges, _mm256_cvtsi256_si32(edges)));
+        }
         if (i + 8 <= last) {
             // Pixels past the run's end take nothing and stay as they were.
-            take(i, _mm256_and_si256(given(i), _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane)));
+            const __m256i edges = edgesNext();
+            take(i, _mm256_and_si256(given(edges, _mm256_cvtsi256_si32(edges)), _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane)));
         }
         if (end < k + kStretchedPiece) {
             // The run's last piece: as far as its groups of eight reached.
