@@ -212,22 +212,26 @@ __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::P
 // (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
 #define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), c.half16), c.by255)
 
-// Eight pixels from `out` blended with the colour at alphas sa (a 32-bit lane each, below 256).
+// Eight pixels d blended with the colour at alphas sa (a 32-bit lane each, below 256).
 template <BlendMode Mode>
-LOOM_AVX2_INLINE void blendEightAtAvx2(uint32_t* out, __m256i sa, const WhiteAvx2& c) {
+LOOM_AVX2_INLINE __m256i blendedAvx2(__m256i d, __m256i sa, const WhiteAvx2& c) {
     const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
     const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
-    auto* pixels = reinterpret_cast<__m256i*>(out);
-    const __m256i d = _mm256_loadu_si256(pixels);
     if constexpr (Mode == BlendMode::Alpha) {
         const __m256i dLo = _mm256_unpacklo_epi8(d, c.zero), dHi = _mm256_unpackhi_epi8(d, c.zero);
         const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(c.full, saLo))));
         const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(c.full, saHi))));
-        _mm256_storeu_si256(pixels, _mm256_packus_epi16(rLo, rHi));
+        return _mm256_packus_epi16(rLo, rHi);
     } else {
         const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi));
-        _mm256_storeu_si256(pixels, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+        return _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi));
     }
+}
+
+template <BlendMode Mode>
+LOOM_AVX2_INLINE void blendEightAtAvx2(uint32_t* out, __m256i sa, const WhiteAvx2& c) {
+    auto* pixels = reinterpret_cast<__m256i*>(out);
+    _mm256_storeu_si256(pixels, blendedAvx2<Mode>(_mm256_loadu_si256(pixels), sa, c));
 }
 
 // Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
@@ -353,8 +357,9 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
 // run is walked from texel edge to texel edge first, what each texel it passes gives its pixels
 // worked out once, in the order they are passed; the n-th texel is the one whose u and v lie n
 // edges in all from the piece's first. Eight pixels then count their edges in lanes and take
-// their shares with one permutation (none where all are 0, as most of a faint quad's are).
-// Returns how many pixels it drew, as blendRunAvx2.
+// their shares with one permutation (none where all are 0, as most of a faint quad's are). It
+// draws every pixel of the run, the last few with masked loads and stores where the surface's
+// row ends, and returns their count (as blendRunAvx2 returns how many it drew).
 template <BlendMode Mode>
 __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const WhiteAvx2& c) {
     const int count = run.count;
@@ -363,8 +368,7 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
     alignas(32) uint32_t taken[kStretchedTexels + 8];
     // Kept in a local: the pixels written could otherwise be taken to change the run.
     uint32_t* const out = run.out;
-    int k = 0;
-    for (; k + 8 <= reach; k += kStretchedPiece) {
+    for (int k = 0; k < count; k += kStretchedPiece) {
         const int end = std::min(count, k + kStretchedPiece);
         // The piece's coordinates as the eight-pixel loop would have them.
         const int32_t u0 = run.u + k * run.du, v0 = run.v + k * run.dv;
@@ -395,14 +399,14 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
             const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
             return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
         };
+        // Eight pixels d from `at` with what they take.
+        auto taking = [&](__m256i d, __m256i share) LOOM_AVX2_LAMBDA {
+            return Mode == BlendMode::Alpha ? blendedAvx2<Mode>(d, share, c) : _mm256_adds_epu8(d, share);
+        };
         auto take = [&](int at, __m256i share) LOOM_AVX2_LAMBDA {
             if (_mm256_testz_si256(share, share)) return;
-            if constexpr (Mode == BlendMode::Alpha) {
-                blendEightAtAvx2<Mode>(out + at, share, c);
-            } else {
-                auto* pixels = reinterpret_cast<__m256i*>(out + at);
-                _mm256_storeu_si256(pixels, _mm256_adds_epu8(_mm256_loadu_si256(pixels), share));
-            }
+            auto* pixels = reinterpret_cast<__m256i*>(out + at);
+            _mm256_storeu_si256(pixels, taking(_mm256_loadu_si256(pixels), share));
         };
         const int last = std::min(reach, k + kStretchedPiece);
         int i = k;
@@ -417,18 +421,20 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
             const __m256i edges = edgesNext();
             take(i, given(edges, _mm256_cvtsi256_si32(edges)));
         }
-        if (i + 8 <= last) {
-            // Pixels past the run's end take nothing and stay as they were.
-            const __m256i edges = edgesNext();
-            take(i, _mm256_and_si256(given(edges, _mm256_cvtsi256_si32(edges)), _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), c.lane)));
-        }
-        if (end < k + kStretchedPiece) {
-            // The run's last piece: as far as its groups of eight reached.
-            k += (last - k) / 8 * 8;
-            break;
+        if (i < end) {
+            // The run's last few pixels. Those past its end take nothing: where the surface's
+            // row goes on, they stay as they were; where it ends, they are not touched.
+            const __m256i edges = edgesNext(), live = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - i), c.lane);
+            const __m256i share = _mm256_and_si256(given(edges, _mm256_cvtsi256_si32(edges)), live);
+            if (i + 8 <= last) {
+                take(i, share);
+            } else if (!_mm256_testz_si256(share, share)) {
+                auto* pixels = reinterpret_cast<int*>(out + i);
+                _mm256_maskstore_epi32(pixels, live, taking(_mm256_maskload_epi32(pixels, live), share));
+            }
         }
     }
-    return std::min(k, count);
+    return count;
 }
 
 // A run eight pixels at a time where the processor has AVX2 (checked at run time); returns how
