@@ -374,7 +374,8 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         const int32_t u0 = run.u + k * run.du, v0 = run.v + k * run.dv;
         const int length = end - k;
         const int reached = stretchedTexels(run, length);
-        for (int i = 0; i < reached; i += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(taken + i), c.zero);
+        // Cleared at least as far as most rows need, so that the loop runs alike from row to row.
+        for (int i = 0; i < std::max(reached, 64); i += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(taken + i), c.zero);
         taken[0] = takenFrom<Mode>(u0 >> 16, v0 >> 16, c);
         passTexelsAvx2<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
         passTexelsAvx2<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
