@@ -357,7 +357,7 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
 // run is walked from texel edge to texel edge first, what each texel it passes gives its pixels
 // worked out once, in the order they are passed; the n-th texel is the one whose u and v lie n
 // edges in all from the piece's first. Eight pixels then count their edges in lanes and take
-// their shares with one permutation (none where all are 0, as most of a faint quad's are). It
+// their shares with one permutation. It
 // draws every pixel of the run, the last few with masked loads and stores where the surface's
 // row ends, and returns their count (as blendRunAvx2 returns how many it drew).
 template <BlendMode Mode>
@@ -404,8 +404,11 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
         auto taking = [&](__m256i d, __m256i share) LOOM_AVX2_LAMBDA {
             return Mode == BlendMode::Alpha ? blendedAvx2<Mode>(d, share, c) : _mm256_adds_epu8(d, share);
         };
+        // Blending passes over eight pixels that take nothing; adding 0 leaves a pixel as it was,
+        // and costs less than a branch that the ragged rim of a faint quad's visible texels
+        // would often take the wrong way.
         auto take = [&](int at, __m256i share) LOOM_AVX2_LAMBDA {
-            if (_mm256_testz_si256(share, share)) return;
+            if (Mode == BlendMode::Alpha && _mm256_testz_si256(share, share)) return;
             auto* pixels = reinterpret_cast<__m256i*>(out + at);
             _mm256_storeu_si256(pixels, taking(_mm256_loadu_si256(pixels), share));
         };
