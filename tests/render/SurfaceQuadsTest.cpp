@@ -58,7 +58,8 @@ WhitePicture mosaic(int w, int h) {
     return p;
 }
 
-enum class Kind { Glow, Mosaic };
+// Glow: 32 x 32 texels; Mosaic: 20 x 12; Strip: a mosaic 400 x 3, whose rows cross a wide surface.
+enum class Kind { Glow, Mosaic, Strip };
 
 struct QuadCase {
     const char* name;
@@ -69,6 +70,7 @@ struct QuadCase {
     BlendMode blend;
     Vec2 centre;            // in pixels, y down
     SDL_Rect clip = {0, 0, kWide, kHigh};
+    Size surface = Size(kWide, kHigh);
 };
 
 void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.name; }
@@ -94,6 +96,12 @@ const QuadCase kCases[] = {
     {"MosaicSmall", Kind::Mosaic, 17, 1.1f, {255, 255, 255, 40}, BlendMode::Alpha, Vec2(150.3f, 60.6f)},
     {"MosaicHangingOffTheLeft", Kind::Mosaic, 5, 25, {255, 255, 255, 3}, BlendMode::Alpha, Vec2(-60, 90)},
     {"MosaicHangingOffTheRight", Kind::Mosaic, 348, 16, {255, 216, 74, 230}, BlendMode::Additive, Vec2(250.5f, 100)},
+    // Rows of 1,600 pixels at just over four pixels a texel: where an edge falls is worked out
+    // far from the row's start, where rounding comes closest to putting it a pixel off.
+    {"StripAcrossAWideRow", Kind::Strip, 0.3f, 4.03f, {255, 255, 255, 255}, BlendMode::Additive, Vec2(820.4f, 10.3f),
+     {0, 0, 1700, 20}, Size(1700, 20)},
+    {"StripBlendedBackwards", Kind::Strip, 180.2f, 4.08f, {255, 255, 255, 201}, BlendMode::Alpha, Vec2(830.6f, 9.8f),
+     {0, 0, 1700, 20}, Size(1700, 20)},
 };
 
 // The formats of 32 bits a pixel and a byte a channel, with alpha or without.
@@ -104,12 +112,12 @@ const Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888, S
 // A surface of noise: every word random, so bright channels that adding fills up and alphas
 // that blending mixes are everywhere.
 struct NoiseSurface {
-    explicit NoiseSurface(Uint32 format) : surface(SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, format)) {
+    NoiseSurface(Uint32 format, int w, int h) : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
         if (!surface) return;
         std::mt19937 random(1234);
-        for (int y = 0; y < kHigh; ++y) {
+        for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < kWide; ++x) row[x] = random();
+            for (int x = 0; x < w; ++x) row[x] = random();
         }
     }
     ~NoiseSurface() { SDL_FreeSurface(surface); }
@@ -121,13 +129,10 @@ struct NoiseSurface {
     SDL_Surface* surface;
 };
 
-class SurfaceQuadsMatch : public ::testing::TestWithParam<QuadCase> {};
-
-TEST_P(SurfaceQuadsMatch, ThePlainLoopsPixelForPixel) {
-    const QuadCase& c = GetParam();
-    WhitePicture texels = c.picture == Kind::Glow ? glow(32) : mosaic(20, 12);
+// Draws the case's quad quickly and plainly over the same noise in the format, and expects the
+// surfaces to come out word for word the same, changed inside the clip alone.
+void expectSame(const QuadCase& c, WhitePicture& texels, Uint32 format) {
     const SurfaceQuads::Picture picture = texels.picture();
-    ASSERT_TRUE(SurfaceQuads::isWhite(texels.rgba.data(), texels.width, texels.height));
     // The picture's sides, turned: u along the first, v along the second (y down).
     const float turn = c.degrees * 3.14159265f / 180;
     const Vec2 alongU(std::cos(turn) * c.pixelsPerTexel * static_cast<float>(texels.width),
@@ -138,28 +143,47 @@ TEST_P(SurfaceQuadsMatch, ThePlainLoopsPixelForPixel) {
     const Vec2 corners[3] = {c0, Vec2(c0.x + alongU.x, c0.y + alongU.y), Vec2(c0.x + alongV.x, c0.y + alongV.y)};
     const Vec2 uv[3] = {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)};
 
+    const int wide = static_cast<int>(c.surface.width), high = static_cast<int>(c.surface.height);
+    NoiseSurface quick(format, wide, high), plain(format, wide, high), untouched(format, wide, high);
+    ASSERT_TRUE(quick.surface && plain.surface && untouched.surface) << SDL_GetError();
+    ASSERT_TRUE(SurfaceQuads::canDrawInto(quick.surface));
+    SurfaceQuads::draw(quick.surface, c.clip, picture, corners, uv, c.color, c.blend);
+    SurfaceQuads::draw(plain.surface, c.clip, picture, corners, uv, c.color, c.blend, SurfaceQuads::Step::Single);
+    int changed = 0, differing = 0;
+    for (int y = 0; y < high; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            if (plain.word(x, y) != untouched.word(x, y)) {
+                ++changed;
+                const bool inside = x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+                EXPECT_TRUE(inside) << "outside the clip at " << x << "," << y;
+            }
+            if (quick.word(x, y) != plain.word(x, y) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << quick.word(x, y) << " drawn quickly, "
+                              << plain.word(x, y) << " plainly, over " << untouched.word(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 0) << "the quad left every pixel as it was";
+}
+
+WhitePicture pictureOf(Kind kind) {
+    switch (kind) {
+    case Kind::Glow: return glow(32);
+    case Kind::Mosaic: return mosaic(20, 12);
+    case Kind::Strip: return mosaic(400, 3);
+    }
+    return mosaic(1, 1);
+}
+
+class SurfaceQuadsMatch : public ::testing::TestWithParam<QuadCase> {};
+
+TEST_P(SurfaceQuadsMatch, ThePlainLoopsPixelForPixel) {
+    const QuadCase& c = GetParam();
+    WhitePicture texels = pictureOf(c.picture);
+    ASSERT_TRUE(SurfaceQuads::isWhite(texels.rgba.data(), texels.width, texels.height));
     for (Uint32 format : kFormats) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        NoiseSurface quick(format), plain(format), untouched(format);
-        ASSERT_TRUE(quick.surface && plain.surface && untouched.surface) << SDL_GetError();
-        ASSERT_TRUE(SurfaceQuads::canDrawInto(quick.surface));
-        SurfaceQuads::draw(quick.surface, c.clip, picture, corners, uv, c.color, c.blend);
-        SurfaceQuads::draw(plain.surface, c.clip, picture, corners, uv, c.color, c.blend, SurfaceQuads::Step::Single);
-        int changed = 0, differing = 0;
-        for (int y = 0; y < kHigh; ++y) {
-            for (int x = 0; x < kWide; ++x) {
-                if (plain.word(x, y) != untouched.word(x, y)) {
-                    ++changed;
-                    const bool inside = x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
-                    EXPECT_TRUE(inside) << "outside the clip at " << x << "," << y;
-                }
-                if (quick.word(x, y) != plain.word(x, y) && ++differing <= 3)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << quick.word(x, y) << " drawn quickly, "
-                                  << plain.word(x, y) << " plainly, over " << untouched.word(x, y);
-            }
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(changed, 0) << "the quad left every pixel as it was";
+        expectSame(c, texels, format);
     }
 }
 

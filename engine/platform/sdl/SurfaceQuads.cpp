@@ -261,12 +261,8 @@ static_assert(kStretchedPixels >= 4);
 
 // Also only where the run's coordinates stay well inside an int (they never do otherwise), so
 // that adding steps in lanes and counting edges agree.
-inline bool stretchedSteps(int32_t du, int32_t dv) {
-    return (int64_t{std::abs(du)} + std::abs(dv)) * kStretchedPixels <= (int64_t{1} << 16);
-}
-
 bool stretched(const Run& run) {
-    if (!stretchedSteps(run.du, run.dv)) return false;
+    if ((int64_t{std::abs(run.du)} + std::abs(run.dv)) * kStretchedPixels > (int64_t{1} << 16)) return false;
     constexpr int64_t kFar = int64_t{1} << 30;
     const int64_t last = run.count + 8;
     auto near = [&](int64_t w0, int64_t dw) { return std::abs(w0) < kFar && std::abs(w0 + last * dw) < kFar; };
@@ -303,8 +299,8 @@ uint32_t takenFrom(int32_t tu, int32_t tv, const WhiteAvx2& c) {
 // the piece passes before it, for the texels entered across the edges of one coordinate
 // (`along`: u if AlongU, else v). Entered at pixel j, such a texel lies its own edges passed so
 // far plus the other coordinate's at j (where both pass an edge at one pixel, both put the same
-// texel there). Eight edges at a time: the pixel where the coordinate reaches each is found in
-// floating point and set right by the exact fixed-point coordinates either side of it.
+// texel there). Eight edges at a time, the pixel where the coordinate reaches each found in
+// floating point and set right by the exact fixed-point coordinate.
 template <BlendMode Mode, bool AlongU>
 __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alongStep, int32_t other0, int32_t otherStep,
                                                     int length, uint32_t* taken, int reached, const WhiteAvx2& c) {
@@ -315,18 +311,18 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
     const __m256i firstCounted = _mm256_set1_epi32(w0 >> 16), start = _mm256_set1_epi32(w0), step = _mm256_set1_epi32(dw);
     const __m256i firstTexel = _mm256_set1_epi32(along0 >> 16), firstOther = _mm256_set1_epi32(other0 >> 16);
     const __m256i otherStart = _mm256_set1_epi32(other0), otherSteps = _mm256_set1_epi32(otherStep);
-    const __m256i one = _mm256_set1_epi32(1), lengths = _mm256_set1_epi32(length);
+    const __m256i lengths = _mm256_set1_epi32(length);
     const __m256 inverse = _mm256_set1_ps(1.0f / static_cast<float>(dw));
     alignas(32) int32_t ats[8];
     alignas(32) uint32_t shares[8];
-    for (__m256i passed = _mm256_add_epi32(c.lane, one);; passed = _mm256_add_epi32(passed, _mm256_set1_epi32(8))) {
-        // The pixel j at which the coordinate first reaches the edge: w0 + j * dw >= edge.
+    for (__m256i passed = _mm256_add_epi32(c.lane, _mm256_set1_epi32(1));; passed = _mm256_add_epi32(passed, _mm256_set1_epi32(8))) {
+        // The pixel j at which the coordinate first reaches the edge: w0 + j * dw >= edge. Half
+        // a pixel short of where floating point puts it (which is off by far less than half),
+        // rounded up, is that pixel or the one before; the exact coordinate there tells which.
         const __m256i edge = _mm256_slli_epi32(_mm256_add_epi32(firstCounted, passed), 16);
-        const __m256 guess = _mm256_ceil_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(edge, start)), inverse));
-        __m256i j = _mm256_cvttps_epi32(guess);
-        const __m256i atJ = _mm256_add_epi32(start, _mm256_mullo_epi32(j, step));
-        j = _mm256_sub_epi32(j, _mm256_cmpgt_epi32(edge, atJ));  // not there yet: one further
-        j = _mm256_add_epi32(j, _mm256_cmpgt_epi32(_mm256_sub_epi32(atJ, step), _mm256_sub_epi32(edge, one)));  // there before
+        const __m256 reaches = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(edge, start)), inverse);
+        __m256i j = _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_sub_ps(reaches, _mm256_set1_ps(0.5f))));
+        j = _mm256_sub_epi32(j, _mm256_cmpgt_epi32(edge, _mm256_add_epi32(start, _mm256_mullo_epi32(j, step))));
         const __m256i live = _mm256_cmpgt_epi32(lengths, j);
         if (_mm256_testz_si256(live, live)) return;
         const __m256i texel = rising ? _mm256_add_epi32(firstTexel, passed) : _mm256_sub_epi32(firstTexel, passed);
@@ -357,9 +353,9 @@ __attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alon
 // run is walked from texel edge to texel edge first, what each texel it passes gives its pixels
 // worked out once, in the order they are passed; the n-th texel is the one whose u and v lie n
 // edges in all from the piece's first. Eight pixels then count their edges in lanes and take
-// their shares with one permutation. It
-// draws every pixel of the run, the last few with masked loads and stores where the surface's
-// row ends, and returns their count (as blendRunAvx2 returns how many it drew).
+// their shares with one permutation. It draws every pixel of the run, the last few with masked
+// loads and stores where the surface's row ends, and returns their count (as blendRunAvx2
+// returns how many it drew).
 template <BlendMode Mode>
 __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const WhiteAvx2& c) {
     const int count = run.count;
@@ -400,9 +396,10 @@ __attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const 
             const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
             return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
         };
-        // Eight pixels d from `at` with what they take.
+        // Eight pixels d with what they take.
         auto taking = [&](__m256i d, __m256i share) LOOM_AVX2_LAMBDA {
-            return Mode == BlendMode::Alpha ? blendedAvx2<Mode>(d, share, c) : _mm256_adds_epu8(d, share);
+            if constexpr (Mode == BlendMode::Alpha) return blendedAvx2<Mode>(d, share, c);
+            return _mm256_adds_epu8(d, share);
         };
         // Blending passes over eight pixels that take nothing; adding 0 leaves a pixel as it was,
         // and costs less than a branch that the ragged rim of a faint quad's visible texels
