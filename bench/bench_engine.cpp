@@ -1,5 +1,6 @@
 // The engine's frame costs: one frame of a busy scene drawn into nothing, the same scene
-// drawn by the software renderer into a 720 x 1280 picture, and the game's start-up.
+// drawn by the software renderer into a 720 x 1280 picture, two big faint glows drawn by it,
+// and the game's start-up.
 #include "Frame/AppDelegate.h"
 #include "actions/Actions.h"
 #include "audio/AudioEngine.h"
@@ -7,6 +8,7 @@
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "particles/ParticleTexture.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/SoftwareCanvas.h"
 #include "render/NullRenderer.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -101,6 +104,51 @@ void BM_FrameSoftwareCanvas(benchmark::State& state) {
     director.reset();
 }
 BENCHMARK(BM_FrameSoftwareCanvas)->Unit(benchmark::kMillisecond);
+
+// Two particles as a colour bomb's glow leaves them: the soft dot turned, 600 x 600 pixels,
+// white at alpha 8 and added, each cut by the sides of a 720 x 1280 picture. The counter
+// "time_per_pixel" is the time over the pixels whose centres the two squares cover.
+void BM_BigFaintGlowSoftware(benchmark::State& state) {
+    constexpr int kWide = 720, kHigh = 1280;
+    SoftwareCanvas canvas(kWide, kHigh, Size(kWide, kHigh));
+    if (!canvas.isValid()) {
+        state.SkipWithError("no software canvas");
+        return;
+    }
+    struct Glow {
+        Vec2 centre;
+        float degrees;
+    };
+    const Glow glows[] = {{Vec2(300, 700), 25}, {Vec2(480, 560), 62}};
+    constexpr float kSide = 600;
+    const Color4B faint(255, 255, 255, 8);
+    std::vector<Vertex> quads;
+    double pixels = 0;
+    for (const Glow& g : glows) {
+        const float c = std::cos(g.degrees * 3.14159265f / 180), s = std::sin(g.degrees * 3.14159265f / 180);
+        auto corner = [&](float x, float y) { return Vec2(g.centre.x + x * c + y * s, g.centre.y - x * s + y * c); };
+        const float h = kSide / 2;
+        quads.push_back({corner(-h, -h), faint, Vec2(0, 1)});
+        quads.push_back({corner(h, -h), faint, Vec2(1, 1)});
+        quads.push_back({corner(-h, h), faint, Vec2(0, 0)});
+        quads.push_back({corner(h, h), faint, Vec2(1, 0)});
+        for (int y = 0; y < kHigh; ++y) {
+            for (int x = 0; x < kWide; ++x) {
+                // The pixel's centre in design units (y up), turned back into the square's frame.
+                const float dx = static_cast<float>(x) + 0.5f - g.centre.x, dy = static_cast<float>(kHigh - y) - 0.5f - g.centre.y;
+                const float along = dx * c - dy * s, across = dx * s + dy * c;
+                if (std::fabs(along) < h && std::fabs(across) < h) ++pixels;
+            }
+        }
+    }
+    Texture* dot = ParticleTexture::softDot();
+    canvas.renderer().beginFrame(Color4B(20, 30, 60, 255));
+    for (auto _ : state) canvas.renderer().drawQuads(dot, quads.data(), 2, BlendMode::Additive);
+    canvas.renderer().endFrame();
+    state.counters["time_per_pixel"] =
+        benchmark::Counter(pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BigFaintGlowSoftware)->Unit(benchmark::kMicrosecond);
 
 // Headless start-up to the first frame, in process: the game's start-up sequence
 // (applicationDidFinishLaunching) and one Director::step, from empty texture and sprite-frame

@@ -1,8 +1,11 @@
 #include "platform/sdl/SurfaceQuads.h"
 
+#include "core/Assert.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -173,10 +176,17 @@ int blendWhiteRunSse2(const Run& run, const SurfaceQuads::Picture& picture, uint
 #endif
 
 #if defined(__x86_64__)
+#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+// A lambda inside an AVX2 function, compiled for AVX2 too.
+#define LOOM_AVX2_LAMBDA __attribute__((target("avx2"), always_inline))
+
 // What the eight-pixel loop keeps the same over a quad: the picture, the colour and the constants.
 struct WhiteAvx2 {
     __m256i lane, width, maxU, maxV, zero, full, half16, by255, alphaScale, src;
     const int* texels;
+    // The same as plain numbers, for the runs walked texel by texel.
+    const SurfaceQuads::Picture* picture;
+    uint32_t source, sourceAlpha;
 };
 
 __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::Picture& picture, uint32_t source,
@@ -193,18 +203,42 @@ __attribute__((target("avx2"))) inline WhiteAvx2 whiteAvx2(const SurfaceQuads::P
     c.alphaScale = _mm256_set1_epi32(static_cast<int>(sourceAlpha));
     c.src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(source)), c.zero);
     c.texels = reinterpret_cast<const int*>(picture.rgba);
+    c.picture = &picture;
+    c.source = source;
+    c.sourceAlpha = sourceAlpha;
     return c;
 }
 
 // (x + 128) / 255 for 16-bit lanes below 65408 (a macro: a lambda would not be compiled for AVX2).
 #define LOOM_DIVIDE_255_AVX2(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), c.half16), c.by255)
 
+// Eight pixels d blended with the colour at alphas sa (a 32-bit lane each, below 256).
+template <BlendMode Mode>
+LOOM_AVX2_INLINE __m256i blendedAvx2(__m256i d, __m256i sa, const WhiteAvx2& c) {
+    const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+    const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i dLo = _mm256_unpacklo_epi8(d, c.zero), dHi = _mm256_unpackhi_epi8(d, c.zero);
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(c.full, saLo))));
+        const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(c.full, saHi))));
+        return _mm256_packus_epi16(rLo, rHi);
+    } else {
+        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi));
+        return _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi));
+    }
+}
+
+template <BlendMode Mode>
+LOOM_AVX2_INLINE void blendEightAtAvx2(uint32_t* out, __m256i sa, const WhiteAvx2& c) {
+    auto* pixels = reinterpret_cast<__m256i*>(out);
+    _mm256_storeu_si256(pixels, blendedAvx2<Mode>(_mm256_loadu_si256(pixels), sa, c));
+}
+
 // Eight pixels from `out` at texel coordinates (u, v) (16.16 fixed point), those outside
 // `live` left as they are: the texels' alphas gathered in one instruction and clamped to the
 // picture in the lanes, blended in 16-bit lanes as in the four-pixel loop.
 template <BlendMode Mode>
-__attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32_t* out, __m256i u, __m256i v,
-                                                                        __m256i live, const WhiteAvx2& c) {
+LOOM_AVX2_INLINE void blendEightAvx2(uint32_t* out, __m256i u, __m256i v, __m256i live, const WhiteAvx2& c) {
     // Clamped to the picture: the ends of a run may fall a rounding step outside it.
     const __m256i tu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), c.zero), c.maxU);
     const __m256i tv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), c.zero), c.maxV);
@@ -214,26 +248,201 @@ __attribute__((target("avx2"), always_inline)) inline void blendEightAvx2(uint32
     if (_mm256_testz_si256(a, a)) return;
     // sa = a * alpha / 255; a * alpha + 128 stays below 65536, so 16-bit lanes hold it (the
     // upper half of each 32-bit lane stays 0).
-    const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale));
-    const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
-    const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
-    auto* pixels = reinterpret_cast<__m256i*>(out);
-    const __m256i d = _mm256_loadu_si256(pixels);
-    if constexpr (Mode == BlendMode::Alpha) {
-        const __m256i dLo = _mm256_unpacklo_epi8(d, c.zero), dHi = _mm256_unpackhi_epi8(d, c.zero);
-        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(c.full, saLo))));
-        const __m256i rHi = LOOM_DIVIDE_255_AVX2(_mm256_add_epi16(_mm256_mullo_epi16(c.src, saHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(c.full, saHi))));
-        _mm256_storeu_si256(pixels, _mm256_packus_epi16(rLo, rHi));
-    } else {
-        const __m256i rLo = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)), rHi = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi));
-        _mm256_storeu_si256(pixels, _mm256_adds_epu8(d, _mm256_packus_epi16(rLo, rHi)));
+    blendEightAtAvx2<Mode>(out, LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(a, c.alphaScale)), c);
+}
+
+// A run along which a texel covers at least this many pixels (on average, its u and v
+// together) is drawn from the texels it passes rather than pixel by pixel. At most a quarter of
+// a texel edge a pixel keeps the texels of any sixteen pixels in a row within six in a row of
+// the texels the run passes (fifteen steps pass at most four edges of one coordinate and five
+// of both), which one permutation of eight picks from.
+constexpr int kStretchedPixels = 4;
+static_assert(kStretchedPixels >= 4);
+
+// Also only where the run's coordinates stay well inside an int (they never do otherwise), so
+// that adding steps in lanes and counting edges agree.
+bool stretched(const Run& run) {
+    if ((int64_t{std::abs(run.du)} + std::abs(run.dv)) * kStretchedPixels > (int64_t{1} << 16)) return false;
+    constexpr int64_t kFar = int64_t{1} << 30;
+    const int64_t last = run.count + 8;
+    auto near = [&](int64_t w0, int64_t dw) { return std::abs(w0) < kFar && std::abs(w0 + last * dw) < kFar; };
+    return near(run.u, run.du) && near(run.v, run.dv);
+}
+
+// The pixels of a stretched run are drawn in pieces of this many (a multiple of eight), so
+// that what their texels give fits on the stack.
+constexpr int kStretchedPiece = 1024;
+// The texels a piece passes: at most half an edge a pixel, and one more for each coordinate
+// starting anywhere in a texel; and eight read past the last. (The texels past the piece are
+// put after them.)
+constexpr int kStretchedTexels = (kStretchedPiece / 2 + 2 + 1 + 8 + 7) / 8 * 8;
+
+// How many of those a piece of `length` pixels may reach, in eights.
+inline int stretchedTexels(const Run& run, int64_t length) {
+    const int64_t edges = (length * (int64_t{std::abs(run.du)} + std::abs(run.dv)) >> 16) + 3;
+    return static_cast<int>(std::min<int64_t>(kStretchedTexels, (edges + 8 + 7) / 8 * 8));
+}
+
+// What a pixel over texel (tu, tv) takes (a coordinate outside the picture clamped to it): the
+// colour's share to add, in the surface's layout, or (blending) its alpha sa.
+template <BlendMode Mode>
+uint32_t takenFrom(int32_t tu, int32_t tv, const WhiteAvx2& c) {
+    const SurfaceQuads::Picture& p = *c.picture;
+    const size_t at = static_cast<size_t>(std::clamp(tv, 0, p.height - 1)) * static_cast<size_t>(p.width) +
+                      static_cast<size_t>(std::clamp(tu, 0, p.width - 1));
+    const uint32_t sa = mul255(p.rgba[at * 4 + 3], c.sourceAlpha);
+    if constexpr (Mode == BlendMode::Alpha) return sa;
+    return lanesDiv255((c.source & kLanes) * sa) | (lanesDiv255(((c.source >> 8) & kLanes) * sa) << 8);
+}
+
+// Puts what each texel a piece of a run passes into gives its pixels under the number of edges
+// the piece passes before it, for the texels entered across the edges of one coordinate
+// (`along`: u if AlongU, else v). Entered at pixel j, such a texel lies its own edges passed so
+// far plus the other coordinate's at j (where both pass an edge at one pixel, both put the same
+// texel there). Eight edges at a time, the pixel where the coordinate reaches each found in
+// floating point and set right by the exact fixed-point coordinate.
+template <BlendMode Mode, bool AlongU>
+__attribute__((target("avx2"))) void passTexelsAvx2(int32_t along0, int32_t alongStep, int32_t other0, int32_t otherStep,
+                                                    int length, uint32_t* taken, int reached, const WhiteAvx2& c) {
+    if (alongStep == 0) return;
+    // Counted as rising: a falling coordinate w as -w - 1, whose texels run the other way.
+    const bool rising = alongStep > 0;
+    const int32_t w0 = rising ? along0 : -along0 - 1, dw = rising ? alongStep : -alongStep;
+    const __m256i firstCounted = _mm256_set1_epi32(w0 >> 16), start = _mm256_set1_epi32(w0), step = _mm256_set1_epi32(dw);
+    const __m256i firstTexel = _mm256_set1_epi32(along0 >> 16), firstOther = _mm256_set1_epi32(other0 >> 16);
+    const __m256i otherStart = _mm256_set1_epi32(other0), otherSteps = _mm256_set1_epi32(otherStep);
+    const __m256i lengths = _mm256_set1_epi32(length);
+    const __m256 inverse = _mm256_set1_ps(1.0f / static_cast<float>(dw));
+    alignas(32) int32_t ats[8];
+    alignas(32) uint32_t shares[8];
+    for (__m256i passed = _mm256_add_epi32(c.lane, _mm256_set1_epi32(1));; passed = _mm256_add_epi32(passed, _mm256_set1_epi32(8))) {
+        // The pixel j at which the coordinate first reaches the edge: w0 + j * dw >= edge. Half
+        // a pixel short of where floating point puts it (which is off by far less than half),
+        // rounded up, is that pixel or the one before; the exact coordinate there tells which.
+        const __m256i edge = _mm256_slli_epi32(_mm256_add_epi32(firstCounted, passed), 16);
+        const __m256 reaches = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(edge, start)), inverse);
+        __m256i j = _mm256_cvttps_epi32(_mm256_ceil_ps(_mm256_sub_ps(reaches, _mm256_set1_ps(0.5f))));
+        j = _mm256_sub_epi32(j, _mm256_cmpgt_epi32(edge, _mm256_add_epi32(start, _mm256_mullo_epi32(j, step))));
+        const __m256i live = _mm256_cmpgt_epi32(lengths, j);
+        if (_mm256_testz_si256(live, live)) return;
+        const __m256i texel = rising ? _mm256_add_epi32(firstTexel, passed) : _mm256_sub_epi32(firstTexel, passed);
+        const __m256i other = _mm256_srai_epi32(_mm256_add_epi32(otherStart, _mm256_mullo_epi32(j, otherSteps)), 16);
+        const __m256i at = _mm256_add_epi32(passed, _mm256_abs_epi32(_mm256_sub_epi32(other, firstOther)));
+        const __m256i tu = AlongU ? texel : other, tv = AlongU ? other : texel;
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(tu, c.zero), c.maxU);
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(tv, c.zero), c.maxV);
+        const __m256i texels = _mm256_mask_i32gather_epi32(c.zero, c.texels, _mm256_add_epi32(_mm256_mullo_epi32(cv, c.width), cu), live, 4);
+        const __m256i sa = LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(_mm256_srli_epi32(texels, 24), c.alphaScale));
+        __m256i share = sa;
+        if constexpr (Mode == BlendMode::Additive) {
+            const __m256i twice = _mm256_or_si256(sa, _mm256_slli_epi32(sa, 16));
+            const __m256i saLo = _mm256_unpacklo_epi32(twice, twice), saHi = _mm256_unpackhi_epi32(twice, twice);
+            share = _mm256_packus_epi16(LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saLo)),
+                                        LOOM_DIVIDE_255_AVX2(_mm256_mullo_epi16(c.src, saHi)));
+        }
+        const __m256i beyond = _mm256_and_si256(live, _mm256_cmpgt_epi32(at, _mm256_set1_epi32(reached - 8)));
+        LOOM_ASSERT(_mm256_testz_si256(beyond, beyond), "a piece passing more texels than its steps allow");
+        // Edges past the piece's end are put where nothing is read, without a branch.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ats), _mm256_blendv_epi8(_mm256_set1_epi32(kStretchedTexels), at, live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(shares), share);
+        for (int l = 0; l < 8; ++l) taken[ats[l]] = shares[l];
     }
+}
+
+// A stretched run, eight pixels at a time without looking up each pixel's texel. A piece of the
+// run is walked from texel edge to texel edge first, what each texel it passes gives its pixels
+// worked out once, in the order they are passed; the n-th texel is the one whose u and v lie n
+// edges in all from the piece's first. Eight pixels then count their edges in lanes and take
+// their shares with one permutation. It draws every pixel of the run, the last few with masked
+// loads and stores where the surface's row ends, and returns their count (as blendRunAvx2
+// returns how many it drew).
+template <BlendMode Mode>
+__attribute__((target("avx2"))) int blendStretchedRunAvx2(const Run& run, const WhiteAvx2& c) {
+    const int count = run.count;
+    const int reach = count + std::min(run.slack, 7);
+    // And one past them for the edges past the piece.
+    alignas(32) uint32_t taken[kStretchedTexels + 8];
+    // Kept in a local: the pixels written could otherwise be taken to change the run.
+    uint32_t* const out = run.out;
+    for (int k = 0; k < count; k += kStretchedPiece) {
+        const int end = std::min(count, k + kStretchedPiece);
+        // The piece's coordinates as the eight-pixel loop would have them.
+        const int32_t u0 = run.u + k * run.du, v0 = run.v + k * run.dv;
+        const int length = end - k;
+        const int reached = stretchedTexels(run, length);
+        // Cleared at least as far as most rows need, so that the loop runs alike from row to row.
+        for (int i = 0; i < std::max(reached, 64); i += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(taken + i), c.zero);
+        taken[0] = takenFrom<Mode>(u0 >> 16, v0 >> 16, c);
+        passTexelsAvx2<Mode, true>(u0, run.du, v0, run.dv, length, taken, reached, c);
+        passTexelsAvx2<Mode, false>(v0, run.dv, u0, run.du, length, taken, reached, c);
+
+        // Edges are counted on coordinates that rise: a falling one's bits turned over (-w - 1,
+        // whose texel is -1 - w's) rises as it falls.
+        const int32_t flipU = run.du < 0 ? -1 : 0, flipV = run.dv < 0 ? -1 : 0;
+        const __m256i stepU = _mm256_set1_epi32((flipU ? -run.du : run.du) * 8), stepV = _mm256_set1_epi32((flipV ? -run.dv : run.dv) * 8);
+        __m256i lu = _mm256_add_epi32(_mm256_set1_epi32(u0 ^ flipU), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipU ? -run.du : run.du)));
+        __m256i lv = _mm256_add_epi32(_mm256_set1_epi32(v0 ^ flipV), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(flipV ? -run.dv : run.dv)));
+        const __m256i first = _mm256_set1_epi32(((u0 ^ flipU) >> 16) + ((v0 ^ flipV) >> 16));
+        // Edges passed since the piece's first pixel by the next eight pixels.
+        auto edgesNext = [&]() LOOM_AVX2_LAMBDA {
+            const __m256i edges = _mm256_sub_epi32(_mm256_add_epi32(_mm256_srai_epi32(lu, 16), _mm256_srai_epi32(lv, 16)), first);
+            lu = _mm256_add_epi32(lu, stepU);
+            lv = _mm256_add_epi32(lv, stepV);
+            return edges;
+        };
+        // What the texels passed give pixels that lie `edges` past the piece's first, all within
+        // eight of the texel `before` edges past.
+        auto given = [&](__m256i edges, int before) LOOM_AVX2_LAMBDA {
+            const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taken + before));
+            return _mm256_permutevar8x32_epi32(shares, _mm256_sub_epi32(edges, _mm256_set1_epi32(before)));
+        };
+        // Eight pixels d with what they take.
+        auto taking = [&](__m256i d, __m256i share) LOOM_AVX2_LAMBDA {
+            if constexpr (Mode == BlendMode::Alpha) return blendedAvx2<Mode>(d, share, c);
+            return _mm256_adds_epu8(d, share);
+        };
+        // Blending passes over eight pixels that take nothing; adding 0 leaves a pixel as it was,
+        // and costs less than a branch that the ragged rim of a faint quad's visible texels
+        // would often take the wrong way.
+        auto take = [&](int at, __m256i share) LOOM_AVX2_LAMBDA {
+            if (Mode == BlendMode::Alpha && _mm256_testz_si256(share, share)) return;
+            auto* pixels = reinterpret_cast<__m256i*>(out + at);
+            _mm256_storeu_si256(pixels, taking(_mm256_loadu_si256(pixels), share));
+        };
+        const int last = std::min(reach, k + kStretchedPiece);
+        int i = k;
+        // Sixteen pixels at a time share one load of what the texels give.
+        for (; i + 16 <= end; i += 16) {
+            const __m256i edges = edgesNext(), more = edgesNext();
+            const int before = _mm256_cvtsi256_si32(edges);
+            take(i, given(edges, before));
+            take(i + 8, given(more, before));
+        }
+        for (; i + 8 <= end; i += 8) {
+            const __m256i edges = edgesNext();
+            take(i, given(edges, _mm256_cvtsi256_si32(edges)));
+        }
+        if (i < end) {
+            // The run's last few pixels. Those past its end take nothing: where the surface's
+            // row goes on, they stay as they were; where it ends, they are not touched.
+            const __m256i edges = edgesNext(), live = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - i), c.lane);
+            const __m256i share = _mm256_and_si256(given(edges, _mm256_cvtsi256_si32(edges)), live);
+            if (i + 8 <= last) {
+                take(i, share);
+            } else if (!_mm256_testz_si256(share, share)) {
+                auto* pixels = reinterpret_cast<int*>(out + i);
+                _mm256_maskstore_epi32(pixels, live, taking(_mm256_maskload_epi32(pixels, live), share));
+            }
+        }
+    }
+    return count;
 }
 
 // A run eight pixels at a time where the processor has AVX2 (checked at run time); returns how
 // many pixels it drew: all, unless the row ends too close after the run for the last eight.
 template <BlendMode Mode>
 __attribute__((target("avx2"))) int blendRunAvx2(const Run& run, const WhiteAvx2& c) {
+    if (stretched(run)) return blendStretchedRunAvx2<Mode>(run, c);
     const int count = run.count;
     const int reach = count + std::min(run.slack, 7);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(run.u), _mm256_mullo_epi32(c.lane, _mm256_set1_epi32(run.du)));
@@ -264,24 +473,26 @@ bool hasAvx2() {
 }
 #endif
 
-// `inside`: the run is known to lie inside the picture (else it is looked at).
+// `inside`: the run is known to lie inside the picture (else it is looked at); `wide`: the
+// vector loops may draw it (else the plain loop draws every pixel).
 template <BlendMode Mode>
 void blendWhiteRun(const Run& run, const SurfaceQuads::Picture& picture, uint32_t source, uint32_t sourceAlpha,
-                   bool inside) {
+                   bool inside, bool wide) {
     const int maxU = picture.width - 1, maxV = picture.height - 1;
     const uint8_t* alphas = picture.rgba + 3;
     const uint32_t srcLo = source & kLanes, srcHi = (source >> 8) & kLanes;
     int k = 0;
 #if defined(__SSE2__)
 #if defined(__x86_64__)
-    if (hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
+    if (wide && hasAvx2()) k = blendWhiteRunAvx2<Mode>(run, picture, source, sourceAlpha);
 #endif
-    if (k == 0 && (inside || runInside(run, picture))) {
+    if (wide && k == 0 && (inside || runInside(run, picture))) {
         k = run.dv == 0 ? blendWhiteRunSse2<Mode, true>(run, picture, source, sourceAlpha)
                         : blendWhiteRunSse2<Mode, false>(run, picture, source, sourceAlpha);
     }
 #else
     (void)inside;  // only the vector paths skip the look at the picture's edges
+    (void)wide;
 #endif
     int32_t u = run.u + k * run.du, v = run.v + k * run.dv;
     for (; k < run.count; ++k, u += run.du, v += run.dv) {
@@ -318,17 +529,16 @@ struct TurnedQuad {
     int32_t du, dv;
 };
 
-// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
-// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
-// the int; past the row either way a bound leaves the run as it would be): the smaller
-// crossing rounded up into `from`, the larger into `to`.
-#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 // Lanes times, and plus, one number (helpers: a lambda would not be compiled for AVX2).
 LOOM_AVX2_INLINE __m256 times(__m256 a, float b) { return _mm256_mul_ps(a, _mm256_set1_ps(b)); }
 LOOM_AVX2_INLINE __m256 plus(float a, __m256 b) { return _mm256_add_ps(_mm256_set1_ps(a), b); }
 
-LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse,
-                                                                   __m256 bound, __m256i& from, __m256i& to) {
+// The steps k along a row at which a quantity starting at `at` and changing by 1 / inverse a
+// step crosses `low` and `high`, held within the bound (a step close to zero cannot overflow
+// the int; past the row either way a bound leaves the run as it would be): the smaller
+// crossing rounded up into `from`, the larger into `to`.
+LOOM_AVX2_INLINE void crossings(__m256 at, float low, float high, float inverse, __m256 bound, __m256i& from,
+                                __m256i& to) {
     const __m256 lowest = _mm256_sub_ps(_mm256_setzero_ps(), bound);
     const __m256 k0 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(low), at), inverse), lowest), bound);
     const __m256 k1 = _mm256_min_ps(_mm256_max_ps(times(_mm256_sub_ps(_mm256_set1_ps(high), at), inverse), lowest), bound);
@@ -411,7 +621,7 @@ __attribute__((target("avx2"))) void drawTurnedWhiteAvx2(const TurnedQuad& q, co
             run.count -= done;
             run.u += done * run.du;
             run.v += done * run.dv;
-            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false);
+            blendWhiteRun<Mode>(run, picture, source, sourceAlpha, false, true);
         }
     }
 }
@@ -479,7 +689,7 @@ bool SurfaceQuads::isWhite(const uint8_t* rgba, int width, int height) {
 }
 
 void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
-                        const Vec2 uv[3], Color4B color, BlendMode blend) {
+                        const Vec2 uv[3], Color4B color, BlendMode blend, Step how) {
     if (color.a == 0 && blend != BlendMode::None) return;
     if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return;
     // The quad as an affine map of the unit square: p = c0 + s * (c1 - c0) + t * (c2 - c0).
@@ -525,13 +735,14 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
     // Texel coordinates a pixel step in x.
     const float dudx = dsdx * dus + dtdx * dut, dvdx = dsdx * dvs + dtdx * dvt;
 
+    const bool wide = how == Step::Widest;
     auto drawRun = [&](const Run& run, bool inside) {
         if (whiteSource && blend == BlendMode::Alpha) {
-            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside);
+            blendWhiteRun<BlendMode::Alpha>(run, picture, source, color.a, inside, wide);
             return;
         }
         if (whiteSource && blend == BlendMode::Additive) {
-            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside);
+            blendWhiteRun<BlendMode::Additive>(run, picture, source, color.a, inside, wide);
             return;
         }
         switch (blend) {
@@ -564,7 +775,7 @@ void SurfaceQuads::draw(SDL_Surface* surface, const SDL_Rect& clip, const Pictur
     }
 
 #if defined(__x86_64__)
-    if (whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
+    if (wide && whiteSource && blend != BlendMode::None && dsdx != 0 && dtdx != 0 && hasAvx2()) {
         const TurnedQuad quad{rows, surface->pitch, surface->w, x0, x1, y0, y1, c0.x, c0.y, dsdx, dsdy, dtdx, dtdy,
                               inverseDsdx, inverseDtdx, u0, v0, dus, dvs, dut, dvt, dudx, dvdx,
                               static_cast<int32_t>(dudx * kFixed), static_cast<int32_t>(dvdx * kFixed)};

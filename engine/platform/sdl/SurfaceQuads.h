@@ -46,9 +46,14 @@ public:
     // True for the surfaces it can draw into: 32 bits a pixel, 8 bits a channel.
     static bool canDrawInto(const SDL_Surface* surface);
 
+    // How many pixels a step may draw: as many as the processor's vector instructions take
+    // (what the renderer draws with), or one (the plain loops, which every wider way matches
+    // pixel for pixel).
+    enum class Step { Widest, Single };
+
     // Draws one quad into the surface, within clip (pixels).
     static void draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Vec2 corners[3],
-                     const Vec2 uv[3], Color4B color, BlendMode blend);
+                     const Vec2 uv[3], Color4B color, BlendMode blend, Step how = Step::Widest);
 };
 
 } // namespace loom
