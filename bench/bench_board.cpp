@@ -390,10 +390,12 @@ void BM_ColourBombPairWorstFrame(benchmark::State& state) {
 // Few runs: each plays a whole level start and combination in software, while the figure is one frame.
 BENCHMARK(BM_ColourBombPairWorstFrame)->ArgName("software")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The same in a 720 x 1280 window with SDL's software renderer, drawn as the game's window draws:
+// The same in a window with SDL's software renderer, drawn as the game's window draws:
 // through its redraw filter, frames that change only part of the picture drawn and shown in
 // part. The window is SDL's dummy video driver's, whose picture is the window's memory, so no
-// display is needed and the figure leaves out only the copy of the damage to the screen.
+// display is needed and the figure leaves out only the copy of the damage to the screen. At
+// 720 x 1280 the window shows the design screen pixel for pixel; at 708 x 1260 (the window on a
+// 1400-pixel-high screen) every picture is scaled.
 void BM_ColourBombPairWorstWindowFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     loom::SdlWindowHost host;
@@ -401,7 +403,8 @@ void BM_ColourBombPairWorstWindowFrame(benchmark::State& state) {
         state.SkipWithError("no window on SDL's dummy video driver");
         return;
     }
-    SDL_SetWindowSize(host.window(), 720, 1280);
+    const int wide = static_cast<int>(state.range(0)), high = static_cast<int>(state.range(1));
+    SDL_SetWindowSize(host.window(), wide, high);
     SDL_Event event;
     while (SDL_PollEvent(&event)) host.handleEvent(event);
     // The dummy driver does not always tell of the new size itself.
@@ -412,15 +415,15 @@ void BM_ColourBombPairWorstWindowFrame(benchmark::State& state) {
     host.handleEvent(resized);
     int w = 0, h = 0;
     SDL_GetWindowSize(host.window(), &w, &h);
-    if (w != 720 || h != 1280) {
-        state.SkipWithError("the window could not be made 720 x 1280");
+    if (w != wide || h != high) {
+        state.SkipWithError("the window could not be made the size asked for");
         return;
     }
     colourBombPairWorstFrame(state, host.redrawFilter());
     state.counters["frames_in_part"] = static_cast<double>(host.redrawFilter()->framesDrawnInPart());
     state.counters["frames_drawn"] = static_cast<double>(host.redrawFilter()->framesDrawn());
 }
-BENCHMARK(BM_ColourBombPairWorstWindowFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourBombPairWorstWindowFrame)->ArgNames({"wide", "high"})->Args({720, 1280})->Args({708, 1260})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Whole frames of the board at rest: the base the effects frame is measured against.
 void BM_IdlePlaySceneFrame(benchmark::State& state) {
