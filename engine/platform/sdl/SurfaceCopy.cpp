@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,11 +47,22 @@ void copyRowPlain(uint32_t* out, const uint8_t* texels, int count, const uint32_
 }
 
 #if defined(__SSE2__)
-// x / 255 truncated, for each 16-bit lane up to 255 * 255.
+// x / 255 truncated, for each 16-bit lane: (x * 0x8081) >> 23, which holds for every x below 65536.
 inline __m128i div255(__m128i x) {
-    const __m128i one = _mm_set1_epi16(1);
-    x = _mm_add_epi16(x, one);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// A row's last `count` (below 4) pixels through `four`, a copier of four pixels, by way of
+// copies of their texels and pixels: it must read or write nothing past the row.
+template <typename Four>
+inline void lastFew(uint32_t* out, const uint8_t* texels, int count, Four four) {
+    if (count <= 0) return;
+    alignas(16) uint8_t t[16] = {};
+    alignas(16) uint32_t d[4] = {};
+    std::memcpy(t, texels, static_cast<size_t>(count) * 4);
+    std::memcpy(d, out, static_cast<size_t>(count) * 4);
+    four(d, t);
+    std::memcpy(out, d, static_cast<size_t>(count) * 4);
 }
 
 // Two pixels as 16-bit lanes, blended; t the texels (already in the surface's order), d the surface.
@@ -85,11 +95,9 @@ void copyRow(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4
                                        static_cast<short>(m2), static_cast<short>(m[3]));
     const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
     const __m128i alphaFull = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(k) * 4));
-        auto* at = reinterpret_cast<__m128i*>(out + k);
-        const __m128i d = _mm_loadu_si128(at);
+    auto four = [&](uint32_t* at, const uint8_t* from) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         __m128i tLow = _mm_unpacklo_epi8(t, zero), tHigh = _mm_unpackhi_epi8(t, zero);
         if constexpr (BlueFirst) {
             tLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tLow, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
@@ -97,9 +105,11 @@ void copyRow(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4
         }
         const __m128i low = blendTwo<Mode, HasAlpha>(tLow, _mm_unpacklo_epi8(d, zero), mod, colourLanes, alphaFull);
         const __m128i high = blendTwo<Mode, HasAlpha>(tHigh, _mm_unpackhi_epi8(d, zero), mod, colourLanes, alphaFull);
-        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
-    }
-    copyRowPlain<Mode, BlueFirst, HasAlpha>(out + k, texels + static_cast<size_t>(k) * 4, count - k, m);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(low, high));
+    };
+    int k = 0;
+    for (; k + 4 <= count; k += 4) four(out + k, texels + static_cast<size_t>(k) * 4);
+    lastFew(out + k, texels + static_cast<size_t>(k) * 4, count - k, four);
 }
 #else
 template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
@@ -190,24 +200,24 @@ template <bool BlueFirst>
 void copyRowOpaqueBlendSse2(uint32_t* out, const uint8_t* texels, int count) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        const __m128i t = inSurfaceOrder<BlueFirst>(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(k) * 4)));
-        auto* at = reinterpret_cast<__m128i*>(out + k);
+    auto four = [&](uint32_t* out4, const uint8_t* from) {
+        const __m128i t = inSurfaceOrder<BlueFirst>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        auto* at = reinterpret_cast<__m128i*>(out4);
         const __m128i alpha = _mm_and_si128(t, alphas);
         const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas));
         if (opaque == 0xffff) {
             _mm_storeu_si128(at, t);
-            continue;
+            return;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) return;
         const __m128i d = _mm_loadu_si128(at);
         const __m128i low = blendOpaqueTwo<BlueFirst>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i high = blendOpaqueTwo<BlueFirst>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(at, _mm_packus_epi16(low, high));
-    }
-    copyRowOpaqueBlend<BlueFirst>(out + k, texels + static_cast<size_t>(k) * 4, count - k);
+    };
+    int k = 0;
+    for (; k + 4 <= count; k += 4) four(out + k, texels + static_cast<size_t>(k) * 4);
+    lastFew(out + k, texels + static_cast<size_t>(k) * 4, count - k, four);
 }
 
 template <bool BlueFirst, bool HasAlpha>
@@ -270,14 +280,29 @@ struct Tap {
     uint32_t weight;
 };
 
-// The tap of pixel `pixel` of `pixels` stretched over `texels` texels (see SurfaceCopy.h).
-Tap tapAt(int pixel, int texels, int pixels) {
-    const int64_t step = (static_cast<int64_t>(texels) << 16) / pixels;
-    const int64_t at = std::max<int64_t>(0, ((step - 65535) >> 1) + pixel * step);
-    const int whole = static_cast<int>(at >> 16);
-    if (whole >= texels - 1) return Tap{texels - 1, 0};
-    return Tap{whole, static_cast<uint32_t>((at & 0xffff) >> 9)};
-}
+// The taps of `pixels` pixels stretched over `texels` texels (see SurfaceCopy.h): one
+// division for them all.
+class Stretch {
+public:
+    Stretch(int texels, int pixels)
+        : _texels(texels), _step((static_cast<int64_t>(texels) << 16) / pixels), _first((_step - 65535) >> 1) {}
+
+    Tap at(int pixel) const {
+        const int64_t at = std::max<int64_t>(0, _first + pixel * _step);
+        const int whole = static_cast<int>(at >> 16);
+        if (whole >= _texels - 1) return Tap{_texels - 1, 0};
+        return Tap{whole, static_cast<uint32_t>((at & 0xffff) >> 9)};
+    }
+
+private:
+    int _texels;
+    int64_t _step, _first;
+};
+
+// A row is stretched this many pixels at a time, from at most kMixedTexels texels, in buffers
+// on the stack; a wider copy takes several turns.
+constexpr int kChunkPixels = 256;
+constexpr int kMixedTexels = 512;
 
 // The sum of the weighed four, ((t00 (128 - f) + t10 f) (128 - g) + (t01 (128 - f) + t11 f) g) >> 14,
 // is taken down first: m = t0 (128 - g) + t1 g (at most 255 * 128, 16 bits), then across:
@@ -418,22 +443,32 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         }
         return;
     }
-    // Each row is stretched, then blended as an unscaled row of those texels. The columns drawn
-    // take the texels from `first` to `last`, and the one after `last` (or a copy of it).
-    std::vector<Tap> columns(static_cast<size_t>(drawn.w));
-    for (int x = 0; x < drawn.w; ++x) columns[static_cast<size_t>(x)] = tapAt(skippedX + x, placement.texels.x, placement.to.w);
-    const int first = columns.front().first, last = columns.back().first;
-    for (Tap& c : columns) c.first -= first;
-    const int mixedTexels = last - first + 1, takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
-    std::vector<int16_t> mixed(static_cast<size_t>(mixedTexels + 1) * 4);
-    std::vector<uint8_t> stretched(static_cast<size_t>(drawn.w) * 4);
-    for (int y = 0; y < drawn.h; ++y) {
-        const Tap down = tapAt(skippedY + y, placement.texels.y, placement.to.h);
-        const int next = std::min(down.first + 1, placement.texels.y - 1);
-        mixRows(mixed.data(), texelAt(first, down.first), texelAt(first, next), down.weight, takenTexels * 4);
-        if (takenTexels == mixedTexels) std::copy_n(mixed.end() - 8, 4, mixed.end() - 4);
-        stretchAcross(stretched.data(), mixed.data(), columns.data(), drawn.w);
-        copyRow(surfaceRow(y), stretched.data(), drawn.w, m);
+    // Each row is stretched, then blended as an unscaled row of those texels, a chunk of columns
+    // at a time. A chunk's columns take the texels from `first` to `last`, and the one after
+    // `last` (or a copy of it).
+    const Stretch across(placement.texels.x, placement.to.w), down(placement.texels.y, placement.to.h);
+    Tap columns[kChunkPixels];
+    int16_t mixed[(kMixedTexels + 1) * 4];
+    alignas(16) uint8_t stretched[kChunkPixels * 4];
+    for (int x0 = 0; x0 < drawn.w;) {
+        const int first = across.at(skippedX + x0).first;
+        int count = 0;
+        for (; count < kChunkPixels && x0 + count < drawn.w; ++count) {
+            const Tap c = across.at(skippedX + x0 + count);
+            if (c.first - first >= kMixedTexels) break;
+            columns[count] = Tap{c.first - first, c.weight};
+        }
+        const int mixedTexels = columns[count - 1].first + 1;
+        const int takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
+        for (int y = 0; y < drawn.h; ++y) {
+            const Tap row = down.at(skippedY + y);
+            const int next = std::min(row.first + 1, placement.texels.y - 1);
+            mixRows(mixed, texelAt(first, row.first), texelAt(first, next), row.weight, takenTexels * 4);
+            if (takenTexels == mixedTexels) std::copy_n(mixed + (mixedTexels - 1) * 4, 4, mixed + mixedTexels * 4);
+            stretchAcross(stretched, mixed, columns, count);
+            copyRow(surfaceRow(y) + x0, stretched, count, m);
+        }
+        x0 += count;
     }
 }
 
