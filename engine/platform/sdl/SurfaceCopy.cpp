@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace loom {
 
@@ -52,18 +55,21 @@ inline __m128i div255(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-// A row's last `count` (below 4) pixels through `four`, a copier of four pixels, by way of
-// copies of their texels and pixels: it must read or write nothing past the row.
-template <typename Four>
-inline void lastFew(uint32_t* out, const uint8_t* texels, int count, Four four) {
-    if (count <= 0) return;
-    alignas(16) uint8_t t[16] = {};
-    alignas(16) uint32_t d[4] = {};
-    std::memcpy(t, texels, static_cast<size_t>(count) * 4);
-    std::memcpy(d, out, static_cast<size_t>(count) * 4);
-    four(d, t);
-    std::memcpy(out, d, static_cast<size_t>(count) * 4);
-}
+// A row's last `count` pixels (fewer than N) and their texels, copied aside so that a copier of
+// N pixels at a time reads and writes nothing past the row; put back after.
+template <int N>
+struct LastFew {
+    LastFew(uint32_t* row, const uint8_t* from, int n) : out(row), count(n) {
+        std::memcpy(texels, from, static_cast<size_t>(count) * 4);
+        std::memcpy(pixels, out, static_cast<size_t>(count) * 4);
+    }
+    void putBack() const { std::memcpy(out, pixels, static_cast<size_t>(count) * 4); }
+
+    alignas(32) uint8_t texels[N * 4] = {};
+    alignas(32) uint32_t pixels[N] = {};
+    uint32_t* out;
+    int count;
+};
 
 // Two pixels as 16-bit lanes, blended; t the texels (already in the surface's order), d the surface.
 template <BlendMode Mode, bool HasAlpha>
@@ -109,7 +115,10 @@ void copyRow(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4
     };
     int k = 0;
     for (; k + 4 <= count; k += 4) four(out + k, texels + static_cast<size_t>(k) * 4);
-    lastFew(out + k, texels + static_cast<size_t>(k) * 4, count - k, four);
+    if (k == count) return;
+    LastFew<4> few(out + k, texels + static_cast<size_t>(k) * 4, count - k);
+    four(few.pixels, few.texels);
+    few.putBack();
 }
 #else
 template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
@@ -217,7 +226,10 @@ void copyRowOpaqueBlendSse2(uint32_t* out, const uint8_t* texels, int count) {
     };
     int k = 0;
     for (; k + 4 <= count; k += 4) four(out + k, texels + static_cast<size_t>(k) * 4);
-    lastFew(out + k, texels + static_cast<size_t>(k) * 4, count - k, four);
+    if (k == count) return;
+    LastFew<4> few(out + k, texels + static_cast<size_t>(k) * 4, count - k);
+    four(few.pixels, few.texels);
+    few.putBack();
 }
 
 template <bool BlueFirst, bool HasAlpha>
@@ -233,6 +245,146 @@ void copyRowOpaqueNoneSse2(uint32_t* out, const uint8_t* texels, int count) {
     }
     copyRowOpaqueNone<BlueFirst, HasAlpha>(out + k, texels + static_cast<size_t>(k) * 4, count - k);
 }
+
+#if defined(__x86_64__)
+#define LOOM_AVX2_PATHS 1
+// The same eight pixels at a time where the processor has AVX2 (checked at run time). The
+// 256-bit lanes hold pixels 0, 1, 4, 5 and 2, 3, 6, 7 as 16-bit channels; packing puts them back.
+#define LOOM_AVX2 __attribute__((target("avx2")))
+#define LOOM_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+LOOM_AVX2_INLINE __m256i div255Avx2(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+LOOM_AVX2_INLINE __m256i alphaInEveryLaneAvx2(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Red and blue swapped in each of eight texels when BlueFirst.
+template <bool BlueFirst>
+LOOM_AVX2_INLINE __m256i inSurfaceOrderAvx2(__m256i t) {
+    if constexpr (!BlueFirst) return t;
+    const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i swapped = _mm256_or_si256(_mm256_slli_epi32(t, 16), _mm256_srli_epi32(t, 16));
+    return _mm256_or_si256(_mm256_andnot_si256(redBlue, t), _mm256_and_si256(redBlue, swapped));
+}
+
+// As blendTwo, four pixels.
+template <BlendMode Mode, bool HasAlpha>
+LOOM_AVX2_INLINE __m256i blendFourAvx2(__m256i t, __m256i d, __m256i mod, __m256i colourLanes, __m256i alphaFull) {
+    const __m256i s = div255Avx2(_mm256_mullo_epi16(t, mod));
+    const __m256i sa = alphaInEveryLaneAvx2(s);
+    __m256i n;
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i by = _mm256_or_si256(_mm256_and_si256(sa, colourLanes), alphaFull);
+        const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+        n = _mm256_add_epi16(div255Avx2(_mm256_mullo_epi16(s, by)), div255Avx2(_mm256_mullo_epi16(d, keep)));
+    } else if constexpr (Mode == BlendMode::Additive) {
+        n = _mm256_add_epi16(d, div255Avx2(_mm256_mullo_epi16(s, _mm256_and_si256(sa, colourLanes))));
+    } else {
+        n = s;
+    }
+    if constexpr (!HasAlpha) n = _mm256_and_si256(n, colourLanes);
+    return n;
+}
+
+// The 32-bit lanes before the n-th, for the last few pixels of a row: loaded and stored through
+// this mask, the others are neither read nor written.
+LOOM_AVX2_INLINE __m256i firstLanesAvx2(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Eight texels (in the picture's order) over eight pixels.
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+LOOM_AVX2_INLINE __m256i blendEightAvx2(__m256i texels, __m256i d, __m256i mod) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i colourLanes = _mm256_set1_epi64x(0x0000ffffffffffffLL);
+    const __m256i alphaFull = _mm256_set1_epi64x(0x00ff000000000000LL);
+    const __m256i t = inSurfaceOrderAvx2<BlueFirst>(texels);
+    const __m256i low = blendFourAvx2<Mode, HasAlpha>(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(d, zero), mod,
+                                                      colourLanes, alphaFull);
+    const __m256i high = blendFourAvx2<Mode, HasAlpha>(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(d, zero), mod,
+                                                       colourLanes, alphaFull);
+    return _mm256_packus_epi16(low, high);
+}
+
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+LOOM_AVX2 void copyRowAvx2(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
+    const uint32_t m0 = BlueFirst ? m[2] : m[0], m2 = BlueFirst ? m[0] : m[2];
+    const __m256i mod = _mm256_set1_epi64x(static_cast<long long>(m0 | (m[1] << 16) | (static_cast<uint64_t>(m2) << 32) |
+                                                                 (static_cast<uint64_t>(m[3]) << 48)));
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        auto* at = reinterpret_cast<__m256i*>(out + k);
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + static_cast<size_t>(k) * 4));
+        _mm256_storeu_si256(at, blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, _mm256_loadu_si256(at), mod));
+    }
+    if (k == count) return;
+    const __m256i mask = firstLanesAvx2(count - k);
+    auto* at = reinterpret_cast<int*>(out + k);
+    const __m256i t = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + static_cast<size_t>(k) * 4), mask);
+    _mm256_maskstore_epi32(at, mask, blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, _mm256_maskload_epi32(at, mask), mod));
+}
+
+// As blendOpaqueTwo, four pixels.
+template <bool BlueFirst>
+LOOM_AVX2_INLINE __m256i blendOpaqueFourAvx2(__m256i t, __m256i d) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i a = alphaInEveryLaneAvx2(t);
+    const __m256i colourLanes = _mm256_set1_epi64x(0x0000ffffffffffffLL);
+    const __m256i keep = _mm256_sub_epi16(full, a);
+    __m256i n;
+    if constexpr (!BlueFirst) {
+        const __m256i s = _mm256_or_si256(_mm256_and_si256(t, colourLanes), _mm256_andnot_si256(colourLanes, full));
+        n = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, a), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8));
+    } else {
+        const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
+        const __m256i colour =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(t, a), _mm256_mullo_epi16(d, rest)), 8);
+        const __m256i alpha = _mm256_add_epi16(a, _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8));
+        n = _mm256_or_si256(_mm256_and_si256(colourLanes, colour), _mm256_andnot_si256(colourLanes, alpha));
+    }
+    const __m256i copies = _mm256_cmpeq_epi16(a, full), leaves = _mm256_cmpeq_epi16(a, _mm256_setzero_si256());
+    n = _mm256_or_si256(_mm256_and_si256(copies, t), _mm256_andnot_si256(copies, n));
+    return _mm256_or_si256(_mm256_and_si256(leaves, d), _mm256_andnot_si256(leaves, n));
+}
+
+// Eight texels (in the picture's order) over eight pixels, opaque white.
+template <bool BlueFirst>
+LOOM_AVX2_INLINE __m256i blendOpaqueEightAvx2(__m256i texels, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i t = inSurfaceOrderAvx2<BlueFirst>(texels);
+    const __m256i alpha = _mm256_and_si256(t, alphas);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) return t;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return d;
+    const __m256i low = blendOpaqueFourAvx2<BlueFirst>(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i high = blendOpaqueFourAvx2<BlueFirst>(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_packus_epi16(low, high);
+}
+
+template <bool BlueFirst>
+LOOM_AVX2 void copyRowOpaqueBlendAvx2(uint32_t* out, const uint8_t* texels, int count) {
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        auto* at = reinterpret_cast<__m256i*>(out + k);
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + static_cast<size_t>(k) * 4));
+        _mm256_storeu_si256(at, blendOpaqueEightAvx2<BlueFirst>(t, _mm256_loadu_si256(at)));
+    }
+    if (k == count) return;
+    const __m256i mask = firstLanesAvx2(count - k);
+    auto* at = reinterpret_cast<int*>(out + k);
+    const __m256i t = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + static_cast<size_t>(k) * 4), mask);
+    _mm256_maskstore_epi32(at, mask, blendOpaqueEightAvx2<BlueFirst>(t, _mm256_maskload_epi32(at, mask)));
+}
+#endif
 #define LOOM_OPAQUE_BLEND copyRowOpaqueBlendSse2
 #define LOOM_OPAQUE_NONE copyRowOpaqueNoneSse2
 #else
@@ -247,8 +399,14 @@ void ignoringColour(uint32_t* out, const uint8_t* texels, int count, const uint3
     Row(out, texels, count);
 }
 
-RowCopier opaqueRowCopier(BlendMode blend, Layout l) {
+// `wide`: the AVX2 copiers, where there are any.
+RowCopier opaqueRowCopier(BlendMode blend, Layout l, bool wide) {
     if (blend == BlendMode::Alpha) {
+#if LOOM_AVX2_PATHS
+        if (wide) {
+            return l.blueFirst ? ignoringColour<copyRowOpaqueBlendAvx2<true>> : ignoringColour<copyRowOpaqueBlendAvx2<false>>;
+        }
+#endif
         return l.blueFirst ? ignoringColour<LOOM_OPAQUE_BLEND<true>> : ignoringColour<LOOM_OPAQUE_BLEND<false>>;
     }
     if (!l.blueFirst) return ignoringColour<LOOM_OPAQUE_NONE<false, true>>;
@@ -258,20 +416,26 @@ RowCopier opaqueRowCopier(BlendMode blend, Layout l) {
 #undef LOOM_OPAQUE_NONE
 
 template <BlendMode Mode>
-RowCopier rowCopier(Layout l) {
+RowCopier rowCopier(Layout l, bool wide) {
+#if LOOM_AVX2_PATHS
+    if (wide) {
+        if (l.blueFirst) return l.hasAlpha ? copyRowAvx2<Mode, true, true> : copyRowAvx2<Mode, true, false>;
+        return l.hasAlpha ? copyRowAvx2<Mode, false, true> : copyRowAvx2<Mode, false, false>;
+    }
+#endif
+    (void)wide;
     if (l.blueFirst) return l.hasAlpha ? copyRow<Mode, true, true> : copyRow<Mode, true, false>;
     return l.hasAlpha ? copyRow<Mode, false, true> : copyRow<Mode, false, false>;
 }
 
-RowCopier rowCopier(BlendMode blend, Layout l) {
+RowCopier rowCopier(BlendMode blend, Layout l, bool wide) {
     switch (blend) {
-    case BlendMode::Alpha: return rowCopier<BlendMode::Alpha>(l);
-    case BlendMode::Additive: return rowCopier<BlendMode::Additive>(l);
-    case BlendMode::None: return rowCopier<BlendMode::None>(l);
+    case BlendMode::Alpha: return rowCopier<BlendMode::Alpha>(l, wide);
+    case BlendMode::Additive: return rowCopier<BlendMode::Additive>(l, wide);
+    case BlendMode::None: return rowCopier<BlendMode::None>(l, wide);
     }
-    return rowCopier<BlendMode::Alpha>(l);
+    return rowCopier<BlendMode::Alpha>(l, wide);
 }
-
 
 // Where a pixel of a stretched row or column takes its texels: `first` and the next one (the
 // last texel has a copy of itself after it) weighed 128 - weight and weight.
@@ -355,6 +519,55 @@ void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int c
     }
     stretchAcrossPlain(out + k * 4, mixed, columns + k, count - k);
 }
+#if LOOM_AVX2_PATHS
+LOOM_AVX2 void mixRowsAvx2(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(128 - g)), take = _mm256_set1_epi16(static_cast<short>(g));
+    int k = 0;
+    for (; k + 16 <= channels; k += 16) {
+        const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k)));
+        const __m256i l = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                            _mm256_add_epi16(_mm256_mullo_epi16(u, keep), _mm256_mullo_epi16(l, take)));
+    }
+    mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
+}
+
+// As across, two taps: the first's channels in the low 128-bit lane, the second's in the high one.
+LOOM_AVX2_INLINE __m256i acrossTwoAvx2(const int16_t* mixed, const Tap& a, const Tap& b) {
+    const __m256i both =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + a.first * 4))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + b.first * 4)), 1);
+    const __m256i weights = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_set1_epi32(static_cast<int>((a.weight << 16) | (128 - a.weight)))),
+        _mm_set1_epi32(static_cast<int>((b.weight << 16) | (128 - b.weight))), 1);
+    return _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(both, _mm256_srli_si256(both, 8)), weights), 14);
+}
+
+// Four texels from the mixed row at four taps.
+LOOM_AVX2_INLINE __m128i acrossFourAvx2(const int16_t* mixed, const Tap* taps) {
+    const __m256i words =
+        _mm256_packs_epi32(acrossTwoAvx2(mixed, taps[0], taps[1]), acrossTwoAvx2(mixed, taps[2], taps[3]));
+    // Packed, the low lane holds texels 0 and 2, the high one 1 and 3.
+    const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), inOrder));
+}
+
+LOOM_AVX2 void stretchAcrossAvx2(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m256i eight = _mm256_inserti128_si256(_mm256_castsi128_si256(acrossFourAvx2(mixed, columns + k)),
+                                                      acrossFourAvx2(mixed, columns + k + 4), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), eight);
+    }
+    if (k == count) return;
+    // The last few: the last tap stands in for the missing ones, whose texels are not stored.
+    Tap last[8];
+    for (int i = 0; i < 8; ++i) last[i] = columns[std::min(k + i, count - 1)];
+    const __m256i eight = _mm256_inserti128_si256(_mm256_castsi128_si256(acrossFourAvx2(mixed, last)),
+                                                  acrossFourAvx2(mixed, last + 4), 1);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + k * 4), firstLanesAvx2(count - k), eight);
+}
+#endif
 #else
 void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
     mixRowsPlain(out, upper, lower, g, channels);
@@ -410,7 +623,7 @@ bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {
 }
 
 void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture,
-                       const Placement& placement, Color4B color, BlendMode blend) {
+                       const Placement& placement, Color4B color, BlendMode blend, Lanes lanes) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
@@ -421,8 +634,13 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
                         surface->format->format != SDL_PIXELFORMAT_RGB888};
     const bool opaqueWhite = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    const RowCopier copyRow =
-        opaqueWhite && blend != BlendMode::Additive ? opaqueRowCopier(blend, layout) : rowCopier(blend, layout);
+#if LOOM_AVX2_PATHS
+    const bool wide = lanes == Lanes::Widest && hasAvx2();
+#else
+    const bool wide = false;
+#endif
+    const RowCopier copyRow = opaqueWhite && blend != BlendMode::Additive ? opaqueRowCopier(blend, layout, wide)
+                                                                          : rowCopier(blend, layout, wide);
     const uint32_t m[4] = {color.r, color.g, color.b, color.a};
     auto* rows = static_cast<uint8_t*>(surface->pixels);
     auto surfaceRow = [&](int y) {
@@ -447,6 +665,14 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     // at a time. A chunk's columns take the texels from `first` to `last`, and the one after
     // `last` (or a copy of it).
     const Stretch across(placement.texels.x, placement.to.w), down(placement.texels.y, placement.to.h);
+    void (*mix)(int16_t*, const uint8_t*, const uint8_t*, uint32_t, int) = mixRows;
+    void (*stretch)(uint8_t*, const int16_t*, const Tap*, int) = stretchAcross;
+#if LOOM_AVX2_PATHS
+    if (wide) {
+        mix = mixRowsAvx2;
+        stretch = stretchAcrossAvx2;
+    }
+#endif
     Tap columns[kChunkPixels];
     int16_t mixed[(kMixedTexels + 1) * 4];
     alignas(16) uint8_t stretched[kChunkPixels * 4];
@@ -463,9 +689,9 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         for (int y = 0; y < drawn.h; ++y) {
             const Tap row = down.at(skippedY + y);
             const int next = std::min(row.first + 1, placement.texels.y - 1);
-            mixRows(mixed, texelAt(first, row.first), texelAt(first, next), row.weight, takenTexels * 4);
+            mix(mixed, texelAt(first, row.first), texelAt(first, next), row.weight, takenTexels * 4);
             if (takenTexels == mixedTexels) std::copy_n(mixed + (mixedTexels - 1) * 4, 4, mixed + mixedTexels * 4);
-            stretchAcross(stretched, mixed, columns, count);
+            stretch(stretched, mixed, columns, count);
             copyRow(surfaceRow(y) + x0, stretched, count, m);
         }
         x0 += count;

@@ -72,9 +72,13 @@ public:
     // True for the surface formats whose pixels this matches SDL's for.
     static bool canDrawInto(const SDL_Surface* surface);
 
+    // The widest lanes the processor has (AVX2 where it has them, else SSE2's), or SSE2's alone
+    // (to compare the two: both make the same pixels).
+    enum class Lanes { Widest, Narrow };
+
     // Draws the copy into the surface, within clip (pixels).
     static void draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Placement& placement,
-                     Color4B color, BlendMode blend);
+                     Color4B color, BlendMode blend, Lanes lanes = Lanes::Widest);
 };
 
 } // namespace loom
