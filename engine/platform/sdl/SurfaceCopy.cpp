@@ -468,6 +468,19 @@ private:
 constexpr int kChunkPixels = 256;
 constexpr int kMixedTexels = 512;
 
+// A chunk's columns: where each takes its texels (from the chunk's first texel on), and its
+// weights as the lanes take them, the word (weight << 16) | (128 - weight) four times over.
+struct Columns {
+    void set(int k, Tap tap) {
+        first[k] = tap.first;
+        const uint32_t word = (tap.weight << 16) | (128 - tap.weight);
+        for (uint32_t& w : weights[k]) w = word;
+    }
+
+    int first[kChunkPixels];
+    alignas(32) uint32_t weights[kChunkPixels][4];
+};
+
 // The sum of the weighed four, ((t00 (128 - f) + t10 f) (128 - g) + (t01 (128 - f) + t11 f) g) >> 14,
 // is taken down first: m = t0 (128 - g) + t1 g (at most 255 * 128, 16 bits), then across:
 // (m0 (128 - f) + m1 f) >> 14, the very same value.
@@ -477,11 +490,11 @@ void mixRowsPlain(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint
     for (int k = 0; k < channels; ++k) out[k] = static_cast<int16_t>(upper[k] * (128 - g) + lower[k] * g);
 }
 
-// `count` texels (RGBA) from the mixed row at the columns' taps.
-void stretchAcrossPlain(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
-    for (int k = 0; k < count; ++k, out += 4) {
-        const int16_t* m = mixed + columns[k].first * 4;
-        const int32_t f = static_cast<int32_t>(columns[k].weight);
+// `count` texels (RGBA) from the mixed row at the columns from `from` on.
+void stretchAcrossPlain(uint8_t* out, const int16_t* mixed, const Columns& columns, int from, int count) {
+    for (int k = from; k < from + count; ++k, out += 4) {
+        const int16_t* m = mixed + columns.first[k] * 4;
+        const int32_t f = static_cast<int32_t>(columns.weights[k][0] >> 16);
         for (int ch = 0; ch < 4; ++ch) out[ch] = static_cast<uint8_t>((m[ch] * (128 - f) + m[ch + 4] * f) >> 14);
     }
 }
@@ -504,20 +517,20 @@ void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t 
     mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
 }
 
-// One texel's channels and the next one's side by side in 16-bit lanes, times their weights.
-inline __m128i across(const int16_t* mixed, const Tap& tap) {
-    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + tap.first * 4));
-    const __m128i weights = _mm_set1_epi32(static_cast<int>((tap.weight << 16) | (128 - tap.weight)));
+// Column k's texel's channels and the next one's side by side in 16-bit lanes, times their weights.
+inline __m128i across(const int16_t* mixed, const Columns& columns, int k) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns.first[k] * 4));
+    const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(columns.weights[k]));
     return _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), weights), 14);
 }
 
-void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Columns& columns, int count) {
     int k = 0;
     for (; k + 2 <= count; k += 2) {
-        const __m128i words = _mm_packs_epi32(across(mixed, columns[k]), across(mixed, columns[k + 1]));
+        const __m128i words = _mm_packs_epi32(across(mixed, columns, k), across(mixed, columns, k + 1));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k * 4), _mm_packus_epi16(words, words));
     }
-    stretchAcrossPlain(out + k * 4, mixed, columns + k, count - k);
+    stretchAcrossPlain(out + k * 4, mixed, columns, k, count - k);
 }
 #if LOOM_AVX2_PATHS
 LOOM_AVX2 void mixRowsAvx2(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
@@ -532,48 +545,46 @@ LOOM_AVX2 void mixRowsAvx2(int16_t* out, const uint8_t* upper, const uint8_t* lo
     mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
 }
 
-// As across, two taps: the first's channels in the low 128-bit lane, the second's in the high one.
-LOOM_AVX2_INLINE __m256i acrossTwoAvx2(const int16_t* mixed, const Tap& a, const Tap& b) {
-    const __m256i both =
-        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + a.first * 4))),
-                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + b.first * 4)), 1);
-    const __m256i weights = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_set1_epi32(static_cast<int>((a.weight << 16) | (128 - a.weight)))),
-        _mm_set1_epi32(static_cast<int>((b.weight << 16) | (128 - b.weight))), 1);
-    return _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(both, _mm256_srli_si256(both, 8)), weights), 14);
+// As across, columns k and k + 1: k's channels in the low 128-bit lane, the next one's in the high one.
+LOOM_AVX2_INLINE __m256i acrossTwoAvx2(const int16_t* mixed, const Columns& columns, int k) {
+    const __m256i both = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(mixed + columns.first[k + 1] * 4),
+                                             reinterpret_cast<const __m128i*>(mixed + columns.first[k] * 4));
+    const __m256i weights = _mm256_load_si256(reinterpret_cast<const __m256i*>(columns.weights[k]));
+    // Each channel of the texel beside the same channel of the next one.
+    const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
+                                           11, 4, 5, 12, 13, 6, 7, 14, 15);
+    return _mm256_srai_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(both, pairs), weights), 14);
 }
 
-// Four texels from the mixed row at four taps.
-LOOM_AVX2_INLINE __m128i acrossFourAvx2(const int16_t* mixed, const Tap* taps) {
-    const __m256i words =
-        _mm256_packs_epi32(acrossTwoAvx2(mixed, taps[0], taps[1]), acrossTwoAvx2(mixed, taps[2], taps[3]));
-    // Packed, the low lane holds texels 0 and 2, the high one 1 and 3.
-    const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), inOrder));
+// Eight texels from the mixed row at columns k to k + 7.
+LOOM_AVX2_INLINE __m256i acrossEightAvx2(const int16_t* mixed, const Columns& columns, int k) {
+    const __m256i ab = acrossTwoAvx2(mixed, columns, k), cd = acrossTwoAvx2(mixed, columns, k + 2);
+    const __m256i ef = acrossTwoAvx2(mixed, columns, k + 4), gh = acrossTwoAvx2(mixed, columns, k + 6);
+    // Packed, the low lane holds texels 0, 2, 4, 6, the high one 1, 3, 5, 7.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(ab, cd), _mm256_packs_epi32(ef, gh));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
-LOOM_AVX2 void stretchAcrossAvx2(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
+LOOM_AVX2 void stretchAcrossAvx2(uint8_t* out, const int16_t* mixed, const Columns& columns, int count) {
     int k = 0;
-    for (; k + 8 <= count; k += 8) {
-        const __m256i eight = _mm256_inserti128_si256(_mm256_castsi128_si256(acrossFourAvx2(mixed, columns + k)),
-                                                      acrossFourAvx2(mixed, columns + k + 4), 1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), eight);
-    }
+    for (; k + 8 <= count; k += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), acrossEightAvx2(mixed, columns, k));
     if (k == count) return;
-    // The last few: the last tap stands in for the missing ones, whose texels are not stored.
-    Tap last[8];
-    for (int i = 0; i < 8; ++i) last[i] = columns[std::min(k + i, count - 1)];
-    const __m256i eight = _mm256_inserti128_si256(_mm256_castsi128_si256(acrossFourAvx2(mixed, last)),
-                                                  acrossFourAvx2(mixed, last + 4), 1);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + k * 4), firstLanesAvx2(count - k), eight);
+    // The last few: the last column stands in for the missing ones, whose texels are not stored.
+    Columns few;
+    for (int i = 0; i < 8; ++i) {
+        const int from = std::min(k + i, count - 1);
+        few.first[i] = columns.first[from];
+        std::copy_n(columns.weights[from], 4, few.weights[i]);
+    }
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + k * 4), firstLanesAvx2(count - k), acrossEightAvx2(mixed, few, 0));
 }
 #endif
 #else
 void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t g, int channels) {
     mixRowsPlain(out, upper, lower, g, channels);
 }
-void stretchAcross(uint8_t* out, const int16_t* mixed, const Tap* columns, int count) {
-    stretchAcrossPlain(out, mixed, columns, count);
+void stretchAcross(uint8_t* out, const int16_t* mixed, const Columns& columns, int count) {
+    stretchAcrossPlain(out, mixed, columns, 0, count);
 }
 #endif
 
@@ -666,14 +677,14 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     // `last` (or a copy of it).
     const Stretch across(placement.texels.x, placement.to.w), down(placement.texels.y, placement.to.h);
     void (*mix)(int16_t*, const uint8_t*, const uint8_t*, uint32_t, int) = mixRows;
-    void (*stretch)(uint8_t*, const int16_t*, const Tap*, int) = stretchAcross;
+    void (*stretch)(uint8_t*, const int16_t*, const Columns&, int) = stretchAcross;
 #if LOOM_AVX2_PATHS
     if (wide) {
         mix = mixRowsAvx2;
         stretch = stretchAcrossAvx2;
     }
 #endif
-    Tap columns[kChunkPixels];
+    Columns columns;
     int16_t mixed[(kMixedTexels + 1) * 4];
     alignas(16) uint8_t stretched[kChunkPixels * 4];
     for (int x0 = 0; x0 < drawn.w;) {
@@ -682,9 +693,9 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         for (; count < kChunkPixels && x0 + count < drawn.w; ++count) {
             const Tap c = across.at(skippedX + x0 + count);
             if (c.first - first >= kMixedTexels) break;
-            columns[count] = Tap{c.first - first, c.weight};
+            columns.set(count, Tap{c.first - first, c.weight});
         }
-        const int mixedTexels = columns[count - 1].first + 1;
+        const int mixedTexels = columns.first[count - 1] + 1;
         const int takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
         for (int y = 0; y < drawn.h; ++y) {
             const Tap row = down.at(skippedY + y);
