@@ -470,15 +470,24 @@ constexpr int kMixedTexels = 512;
 
 // A chunk's columns: where each takes its texels (from the chunk's first texel on), and its
 // weights as the lanes take them, the word (weight << 16) | (128 - weight) four times over.
+// After the last, kSpareColumns copies of it stand in for the columns a row's last few pixels
+// lack when stretched eight at a time (those pixels are not kept).
+constexpr int kSpareColumns = 8;
 struct Columns {
     void set(int k, Tap tap) {
         first[k] = tap.first;
         const uint32_t word = (tap.weight << 16) | (128 - tap.weight);
         for (uint32_t& w : weights[k]) w = word;
     }
+    void end(int count) {
+        for (int k = count; k < count + kSpareColumns; ++k) {
+            first[k] = first[count - 1];
+            std::copy_n(weights[count - 1], 4, weights[k]);
+        }
+    }
 
-    int first[kChunkPixels];
-    alignas(32) uint32_t weights[kChunkPixels][4];
+    int first[kChunkPixels + kSpareColumns];
+    alignas(32) uint32_t weights[kChunkPixels + kSpareColumns][4];
 };
 
 // The sum of the weighed four, ((t00 (128 - f) + t10 f) (128 - g) + (t01 (128 - f) + t11 f) g) >> 14,
@@ -569,14 +578,8 @@ LOOM_AVX2 void stretchAcrossAvx2(uint8_t* out, const int16_t* mixed, const Colum
     int k = 0;
     for (; k + 8 <= count; k += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), acrossEightAvx2(mixed, columns, k));
     if (k == count) return;
-    // The last few: the last column stands in for the missing ones, whose texels are not stored.
-    Columns few;
-    for (int i = 0; i < 8; ++i) {
-        const int from = std::min(k + i, count - 1);
-        few.first[i] = columns.first[from];
-        std::copy_n(columns.weights[from], 4, few.weights[i]);
-    }
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + k * 4), firstLanesAvx2(count - k), acrossEightAvx2(mixed, few, 0));
+    // The last few, with the spare columns after them.
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + k * 4), firstLanesAvx2(count - k), acrossEightAvx2(mixed, columns, k));
 }
 #endif
 #else
@@ -695,6 +698,7 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
             if (c.first - first >= kMixedTexels) break;
             columns.set(count, Tap{c.first - first, c.weight});
         }
+        columns.end(count);
         const int mixedTexels = columns.first[count - 1] + 1;
         const int takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
         for (int y = 0; y < drawn.h; ++y) {
