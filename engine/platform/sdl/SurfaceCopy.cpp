@@ -262,17 +262,18 @@ LOOM_AVX2_INLINE __m256i div255Avx2(__m256i x) {
     return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
+// Each pixel's alpha channel (16-bit lanes) in all four of its lanes.
 LOOM_AVX2_INLINE __m256i alphaInEveryLaneAvx2(__m256i x) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_shuffle_epi8(x, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                   7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
 }
 
 // Red and blue swapped in each of eight texels when BlueFirst.
 template <bool BlueFirst>
 LOOM_AVX2_INLINE __m256i inSurfaceOrderAvx2(__m256i t) {
     if constexpr (!BlueFirst) return t;
-    const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff);
-    const __m256i swapped = _mm256_or_si256(_mm256_slli_epi32(t, 16), _mm256_srli_epi32(t, 16));
-    return _mm256_or_si256(_mm256_andnot_si256(redBlue, t), _mm256_and_si256(redBlue, swapped));
+    return _mm256_shuffle_epi8(t, _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
+                                                   4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
 }
 
 // As blendTwo, four pixels.
