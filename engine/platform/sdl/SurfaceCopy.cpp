@@ -315,22 +315,48 @@ LOOM_AVX2_INLINE __m256i blendEightAvx2(__m256i texels, __m256i d, __m256i mod) 
     return _mm256_packus_epi16(low, high);
 }
 
-template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
-LOOM_AVX2 void copyRowAvx2(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
-    const uint32_t m0 = BlueFirst ? m[2] : m[0], m2 = BlueFirst ? m[0] : m[2];
-    const __m256i mod = _mm256_set1_epi64x(static_cast<long long>(m0 | (m[1] << 16) | (static_cast<uint64_t>(m2) << 32) |
-                                                                 (static_cast<uint64_t>(m[3]) << 48)));
+// A row of `count` pixels, eight at a time, blended by `blend` with the texels `texels.eight(k)`
+// gives for pixels k to k + 7; the last few through a mask.
+template <typename Texels, typename Blend>
+LOOM_AVX2_INLINE void blendRowAvx2(uint32_t* out, const Texels& texels, int count, const Blend& blend) {
     int k = 0;
     for (; k + 8 <= count; k += 8) {
         auto* at = reinterpret_cast<__m256i*>(out + k);
-        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + static_cast<size_t>(k) * 4));
-        _mm256_storeu_si256(at, blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, _mm256_loadu_si256(at), mod));
+        _mm256_storeu_si256(at, blend(texels.eight(k), _mm256_loadu_si256(at)));
     }
     if (k == count) return;
     const __m256i mask = firstLanesAvx2(count - k);
     auto* at = reinterpret_cast<int*>(out + k);
-    const __m256i t = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + static_cast<size_t>(k) * 4), mask);
-    _mm256_maskstore_epi32(at, mask, blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, _mm256_maskload_epi32(at, mask), mod));
+    _mm256_maskstore_epi32(at, mask, blend(texels.few(k, mask), _mm256_maskload_epi32(at, mask)));
+}
+
+// A picture's row of texels.
+struct PictureRowAvx2 {
+    LOOM_AVX2_INLINE __m256i eight(int k) const {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + static_cast<size_t>(k) * 4));
+    }
+    LOOM_AVX2_INLINE __m256i few(int k, __m256i mask) const {
+        return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + static_cast<size_t>(k) * 4), mask);
+    }
+    const uint8_t* texels;
+};
+
+// Any colour: blendEightAvx2 with the colour in the surface's order.
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+struct ColouredAvx2 {
+    LOOM_AVX2_INLINE explicit ColouredAvx2(const uint32_t m[4]) {
+        const uint64_t m0 = BlueFirst ? m[2] : m[0], m2 = BlueFirst ? m[0] : m[2];
+        mod = _mm256_set1_epi64x(static_cast<long long>(m0 | (m[1] << 16) | (m2 << 32) | (static_cast<uint64_t>(m[3]) << 48)));
+    }
+    LOOM_AVX2_INLINE __m256i operator()(__m256i t, __m256i d) const {
+        return blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, d, mod);
+    }
+    __m256i mod;
+};
+
+template <BlendMode Mode, bool BlueFirst, bool HasAlpha>
+LOOM_AVX2 void copyRowAvx2(uint32_t* out, const uint8_t* texels, int count, const uint32_t m[4]) {
+    blendRowAvx2(out, PictureRowAvx2{texels}, count, ColouredAvx2<Mode, BlueFirst, HasAlpha>(m));
 }
 
 // As blendOpaqueTwo, four pixels.
@@ -371,19 +397,15 @@ LOOM_AVX2_INLINE __m256i blendOpaqueEightAvx2(__m256i texels, __m256i d) {
     return _mm256_packus_epi16(low, high);
 }
 
+// Opaque white, blended.
+template <bool BlueFirst>
+struct OpaqueAvx2 {
+    LOOM_AVX2_INLINE __m256i operator()(__m256i t, __m256i d) const { return blendOpaqueEightAvx2<BlueFirst>(t, d); }
+};
+
 template <bool BlueFirst>
 LOOM_AVX2 void copyRowOpaqueBlendAvx2(uint32_t* out, const uint8_t* texels, int count) {
-    int k = 0;
-    for (; k + 8 <= count; k += 8) {
-        auto* at = reinterpret_cast<__m256i*>(out + k);
-        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + static_cast<size_t>(k) * 4));
-        _mm256_storeu_si256(at, blendOpaqueEightAvx2<BlueFirst>(t, _mm256_loadu_si256(at)));
-    }
-    if (k == count) return;
-    const __m256i mask = firstLanesAvx2(count - k);
-    auto* at = reinterpret_cast<int*>(out + k);
-    const __m256i t = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + static_cast<size_t>(k) * 4), mask);
-    _mm256_maskstore_epi32(at, mask, blendOpaqueEightAvx2<BlueFirst>(t, _mm256_maskload_epi32(at, mask)));
+    blendRowAvx2(out, PictureRowAvx2{texels}, count, OpaqueAvx2<BlueFirst>{});
 }
 #endif
 #define LOOM_OPAQUE_BLEND copyRowOpaqueBlendSse2
