@@ -490,6 +490,8 @@ private:
 // on the stack; a wider copy takes several turns.
 constexpr int kChunkPixels = 256;
 constexpr int kMixedTexels = 512;
+// Room after a mixed row for the lanes written past it.
+constexpr int kMixedSpare = 16;
 
 // A chunk's columns: where each takes its texels (from the chunk's first texel on), and its
 // weights as the lanes take them, the word (weight << 16) | (128 - weight) four times over.
@@ -574,7 +576,13 @@ LOOM_AVX2 void mixRowsAvx2(int16_t* out, const uint8_t* upper, const uint8_t* lo
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
                             _mm256_add_epi16(_mm256_mullo_epi16(u, keep), _mm256_mullo_epi16(l, take)));
     }
-    mixRowsPlain(out + k, upper + k, lower + k, g, channels - k);
+    if (k == channels) return;
+    // The last few texels through a mask; the lanes after them are written (kMixedSpare), not kept.
+    const __m128i mask = _mm_cmpgt_epi32(_mm_set1_epi32((channels - k) / 4), _mm_setr_epi32(0, 1, 2, 3));
+    const __m256i u = _mm256_cvtepu8_epi16(_mm_maskload_epi32(reinterpret_cast<const int*>(upper + k), mask));
+    const __m256i l = _mm256_cvtepu8_epi16(_mm_maskload_epi32(reinterpret_cast<const int*>(lower + k), mask));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                        _mm256_add_epi16(_mm256_mullo_epi16(u, keep), _mm256_mullo_epi16(l, take)));
 }
 
 // As across, columns k and k + 1: k's channels in the low 128-bit lane, the next one's in the high one.
@@ -711,7 +719,7 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     }
 #endif
     Columns columns;
-    int16_t mixed[(kMixedTexels + 1) * 4];
+    int16_t mixed[(kMixedTexels + 1) * 4 + kMixedSpare];
     alignas(16) uint8_t stretched[kChunkPixels * 4];
     for (int x0 = 0; x0 < drawn.w;) {
         const int first = across.at(skippedX + x0).first;
