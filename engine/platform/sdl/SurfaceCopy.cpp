@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -493,25 +494,26 @@ constexpr int kMixedTexels = 512;
 // Room after a mixed row for the lanes written past it.
 constexpr int kMixedSpare = 16;
 
-// A chunk's columns: where each takes its texels (from the chunk's first texel on), and its
-// weights as the lanes take them, the word (weight << 16) | (128 - weight) four times over.
+// A chunk's columns: where each takes its texels in a mixed row (the channel its texel starts
+// at, from the chunk's first texel on), and its weights as the lanes take them, the word
+// (weight << 16) | (128 - weight) four times over.
 // After the last, kSpareColumns copies of it stand in for the columns a row's last few pixels
 // lack when stretched eight at a time (those pixels are not kept).
 constexpr int kSpareColumns = 8;
 struct Columns {
     void set(int k, Tap tap) {
-        first[k] = tap.first;
+        channel[k] = static_cast<ptrdiff_t>(tap.first) * 4;
         const uint32_t word = (tap.weight << 16) | (128 - tap.weight);
         for (uint32_t& w : weights[k]) w = word;
     }
     void end(int count) {
         for (int k = count; k < count + kSpareColumns; ++k) {
-            first[k] = first[count - 1];
+            channel[k] = channel[count - 1];
             std::copy_n(weights[count - 1], 4, weights[k]);
         }
     }
 
-    int first[kChunkPixels + kSpareColumns];
+    ptrdiff_t channel[kChunkPixels + kSpareColumns];
     alignas(32) uint32_t weights[kChunkPixels + kSpareColumns][4];
 };
 
@@ -527,7 +529,7 @@ void mixRowsPlain(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint
 // `count` texels (RGBA) from the mixed row at the columns from `from` on.
 void stretchAcrossPlain(uint8_t* out, const int16_t* mixed, const Columns& columns, int from, int count) {
     for (int k = from; k < from + count; ++k, out += 4) {
-        const int16_t* m = mixed + columns.first[k] * 4;
+        const int16_t* m = mixed + columns.channel[k];
         const int32_t f = static_cast<int32_t>(columns.weights[k][0] >> 16);
         for (int ch = 0; ch < 4; ++ch) out[ch] = static_cast<uint8_t>((m[ch] * (128 - f) + m[ch + 4] * f) >> 14);
     }
@@ -553,7 +555,7 @@ void mixRows(int16_t* out, const uint8_t* upper, const uint8_t* lower, uint32_t 
 
 // Column k's texel's channels and the next one's side by side in 16-bit lanes, times their weights.
 inline __m128i across(const int16_t* mixed, const Columns& columns, int k) {
-    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns.first[k] * 4));
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns.channel[k]));
     const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(columns.weights[k]));
     return _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), weights), 14);
 }
@@ -587,8 +589,8 @@ LOOM_AVX2 void mixRowsAvx2(int16_t* out, const uint8_t* upper, const uint8_t* lo
 
 // As across, columns k and k + 1: k's channels in the low 128-bit lane, the next one's in the high one.
 LOOM_AVX2_INLINE __m256i acrossTwoAvx2(const int16_t* mixed, const Columns& columns, int k) {
-    const __m256i both = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(mixed + columns.first[k + 1] * 4),
-                                             reinterpret_cast<const __m128i*>(mixed + columns.first[k] * 4));
+    const __m256i both = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(mixed + columns.channel[k + 1]),
+                                             reinterpret_cast<const __m128i*>(mixed + columns.channel[k]));
     const __m256i weights = _mm256_load_si256(reinterpret_cast<const __m256i*>(columns.weights[k]));
     // Each channel of the texel beside the same channel of the next one.
     const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
@@ -730,7 +732,7 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
             columns.set(count, Tap{c.first - first, c.weight});
         }
         columns.end(count);
-        const int mixedTexels = columns.first[count - 1] + 1;
+        const int mixedTexels = static_cast<int>(columns.channel[count - 1] / 4) + 1;
         const int takenTexels = std::min(mixedTexels + 1, placement.texels.x - first);
         for (int y = 0; y < drawn.h; ++y) {
             const Tap row = down.at(skippedY + y);
