@@ -316,14 +316,23 @@ LOOM_AVX2_INLINE __m256i blendEightAvx2(__m256i texels, __m256i d, __m256i mod) 
     return _mm256_packus_epi16(low, high);
 }
 
+// True when all eight texels are transparent.
+LOOM_AVX2_INLINE bool allClearAvx2(__m256i t) {
+    const __m256i alphas = _mm256_and_si256(t, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_setzero_si256())) == -1;
+}
+
 // A row of `count` pixels, eight at a time, blended by `blend` with the texels `texels.eight(k)`
-// gives for pixels k to k + 7; the last few through a mask.
+// gives for pixels k to k + 7; the last few through a mask. Eight transparent texels are passed
+// over where the blend leaves the pixels under them as they are (Blend::kClearLeaves).
 template <typename Texels, typename Blend>
 LOOM_AVX2_INLINE void blendRowAvx2(uint32_t* out, const Texels& texels, int count, const Blend& blend) {
     int k = 0;
     for (; k + 8 <= count; k += 8) {
+        const __m256i t = texels.eight(k);
+        if (Blend::kClearLeaves && allClearAvx2(t)) continue;
         auto* at = reinterpret_cast<__m256i*>(out + k);
-        _mm256_storeu_si256(at, blend(texels.eight(k), _mm256_loadu_si256(at)));
+        _mm256_storeu_si256(at, blend(t, _mm256_loadu_si256(at)));
     }
     if (k == count) return;
     const __m256i mask = firstLanesAvx2(count - k);
@@ -352,6 +361,8 @@ struct ColouredAvx2 {
     LOOM_AVX2_INLINE __m256i operator()(__m256i t, __m256i d) const {
         return blendEightAvx2<Mode, BlueFirst, HasAlpha>(t, d, mod);
     }
+    // Blended or added, a transparent texel adds nothing; RGB888's unused byte is written 0, though.
+    static constexpr bool kClearLeaves = Mode != BlendMode::None && HasAlpha;
     __m256i mod;
 };
 
@@ -402,6 +413,7 @@ LOOM_AVX2_INLINE __m256i blendOpaqueEightAvx2(__m256i texels, __m256i d) {
 template <bool BlueFirst>
 struct OpaqueAvx2 {
     LOOM_AVX2_INLINE __m256i operator()(__m256i t, __m256i d) const { return blendOpaqueEightAvx2<BlueFirst>(t, d); }
+    static constexpr bool kClearLeaves = true;
 };
 
 template <bool BlueFirst>
