@@ -436,7 +436,7 @@ void ignoringColour(uint32_t* out, const uint8_t* texels, int count, const uint3
 }
 
 // `wide`: the AVX2 copiers, where there are any.
-RowCopier opaqueRowCopier(BlendMode blend, Layout l, bool wide) {
+RowCopier opaqueRowCopier(BlendMode blend, Layout l, [[maybe_unused]] bool wide) {
     if (blend == BlendMode::Alpha) {
 #if LOOM_AVX2_PATHS
         if (wide) {
@@ -452,14 +452,13 @@ RowCopier opaqueRowCopier(BlendMode blend, Layout l, bool wide) {
 #undef LOOM_OPAQUE_NONE
 
 template <BlendMode Mode>
-RowCopier rowCopier(Layout l, bool wide) {
+RowCopier rowCopier(Layout l, [[maybe_unused]] bool wide) {
 #if LOOM_AVX2_PATHS
     if (wide) {
         if (l.blueFirst) return l.hasAlpha ? copyRowAvx2<Mode, true, true> : copyRowAvx2<Mode, true, false>;
         return l.hasAlpha ? copyRowAvx2<Mode, false, true> : copyRowAvx2<Mode, false, false>;
     }
 #endif
-    (void)wide;
     if (l.blueFirst) return l.hasAlpha ? copyRow<Mode, true, true> : copyRow<Mode, true, false>;
     return l.hasAlpha ? copyRow<Mode, false, true> : copyRow<Mode, false, false>;
 }
@@ -682,7 +681,7 @@ bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {
 }
 
 void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture,
-                       const Placement& placement, Color4B color, BlendMode blend, Lanes lanes) {
+                       const Placement& placement, Color4B color, BlendMode blend, [[maybe_unused]] Lanes lanes) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect inside, drawn;
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
