@@ -721,7 +721,7 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     }
     // Each row is stretched, then blended as an unscaled row of those texels, a chunk of columns
     // at a time. A chunk's columns take the texels from `first` to the last column's, and the one
-    // after that (or a copy of it, past the picture's last texel).
+    // after that (or a copy of it, past the copy's last texel).
     const Stretch across(placement.texels.x, placement.to.w), down(placement.texels.y, placement.to.h);
     void (*mix)(int16_t*, const uint8_t*, const uint8_t*, uint32_t, int) = mixRows;
     void (*stretch)(uint8_t*, const int16_t*, const Columns&, int) = stretchAcross;
