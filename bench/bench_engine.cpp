@@ -1,6 +1,7 @@
 // The engine's frame costs: one frame of a busy scene drawn into nothing, the same scene
 // drawn by the software renderer into a 720 x 1280 picture, two big faint glows drawn by it,
-// and the game's start-up.
+// the game's start-up, and the scaled straight copies of a busy board frame drawn into a
+// window's surface.
 #include "Frame/AppDelegate.h"
 #include "actions/Actions.h"
 #include "audio/AudioEngine.h"
@@ -11,6 +12,7 @@
 #include "particles/ParticleTexture.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/SurfaceCopy.h"
 #include "render/NullRenderer.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
@@ -19,9 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include <stdlib.h>
@@ -196,6 +200,59 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(data, ec);
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The scaled copies of the colour bomb pair's slowest frames, drawn straight into a 720 x 1280
+// ARGB8888 surface (a window's) over noise: 162 score digits of 41 x 62 texels at 22 x 33
+// pixels, faded, or 81 opaque candies of 76 x 76 texels at 72 x 72.
+struct ScaledCopies {
+    int texelsWide, texelsHigh, pixelsWide, pixelsHigh, count;
+    Color4B color;
+};
+const ScaledCopies kDigits{41, 62, 22, 33, 162, Color4B(255, 255, 255, 180)};
+const ScaledCopies kCandies{76, 76, 72, 72, 81, Color4B(255, 255, 255, 255)};
+
+void BM_ScaledCopies(benchmark::State& state, ScaledCopies copies) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        state.SkipWithError("no surface");
+        return;
+    }
+    std::mt19937 random(7);
+    auto* words = static_cast<uint32_t*>(surface->pixels);
+    for (int i = 0; i < surface->h * surface->pitch / 4; ++i) words[i] = random();
+    // A round shape with a soft edge, transparent around it, as digits and candies are.
+    const int w = copies.texelsWide, h = copies.texelsHigh;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+            const float edge = (0.45f - std::sqrt(dx * dx + dy * dy)) * 40.0f;
+            uint8_t* p = &rgba[static_cast<size_t>(y * w + x) * 4];
+            p[0] = static_cast<uint8_t>(random());
+            p[1] = static_cast<uint8_t>(random());
+            p[2] = static_cast<uint8_t>(random());
+            p[3] = static_cast<uint8_t>(std::clamp(edge, 0.0f, 1.0f) * 255.0f);
+        }
+    }
+    const SurfaceCopy::Picture picture{rgba.data(), w, h};
+    const SDL_Rect clip{0, 0, surface->w, surface->h};
+    const int across = surface->w / copies.pixelsWide;
+    for (auto _ : state) {
+        for (int i = 0; i < copies.count; ++i) {
+            const SDL_Rect to{(i % across) * copies.pixelsWide, 100 + (i / across) * copies.pixelsHigh, copies.pixelsWide,
+                              copies.pixelsHigh};
+            SurfaceCopy::draw(surface, clip, picture, SurfaceCopy::Placement{to, SDL_Point{0, 0}, SDL_Point{w, h}},
+                              copies.color, BlendMode::Alpha);
+        }
+        benchmark::DoNotOptimize(surface->pixels);
+        benchmark::ClobberMemory();
+    }
+    state.counters["copies"] = copies.count;
+    SDL_FreeSurface(surface);
+}
+BENCHMARK_CAPTURE(BM_ScaledCopies, digits, kDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScaledCopies, candies, kCandies)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,8 +5,11 @@
 #include "RenderTestSupport.h"
 
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SurfaceCopy.h"
 #include "render/Texture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -41,8 +44,8 @@ Picture noise(int w, int h, unsigned seed) {
 
 // A software renderer over a surface of its own, in one pixel format.
 struct Target {
-    Target(Uint32 format, Size design, bool straight) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, format);
+    Target(Uint32 format, Size design, bool straight, int wide = kWide, int high = kHigh) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, format);
         sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (sdl) renderer = std::make_unique<SdlRenderer>(sdl, design);
         if (renderer && straight) renderer->setSurface(surface);
@@ -54,9 +57,9 @@ struct Target {
     }
     std::vector<uint32_t> words() const {
         std::vector<uint32_t> all;
-        for (int y = 0; y < kHigh; ++y) {
+        for (int y = 0; y < surface->h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-            all.insert(all.end(), row, row + kWide);
+            all.insert(all.end(), row, row + surface->w);
         }
         return all;
     }
@@ -104,7 +107,12 @@ struct CopyCase {
     Size design = Size(kWide, kHigh);
     // SDL calls the straight renderer still makes: 1 for what is left to SDL.
     unsigned long leftToSdl = 0;
+    Size surface = Size(kWide, kHigh);
+    Size picture = Size(40, 30);
 };
+
+// A surface and a design wide enough for a row stretched in more than one chunk of columns.
+constexpr Size kWideSurface(320, 40);
 
 const Color4B kOpaque(255, 255, 255, 255), kFaded(255, 255, 255, 140), kTinted(250, 120, 30, 255), kTintedAndFaded(90, 200, 255, 77);
 
@@ -172,18 +180,32 @@ const CopyCase kCases[] = {
      Rect(12, 10, 30, 20)},
     {"PartUpsideDownStaysWithSdl", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque, {{9, 6, 2, 3, 30, 20, 1, false, true}},
      std::nullopt, Size(kWide, kHigh), 1},
+    // Rows narrower than the eight pixels blended at a time, scaled and unscaled.
+    {"NarrowRowsArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTintedAndFaded,
+     {{10.5f, 10.5f, 0, 0, 9, 30, 0.6f}, {30.2f, 6.7f, 3, 2, 5, 17}, {44, 20, 7, 3, 7, 9, 1, false, false, 1.3f}}},
+    {"NarrowRowsOpaqueRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kOpaque,
+     {{10.5f, 10.5f, 0, 0, 9, 30, 0.6f}, {30.2f, 6.7f, 3, 2, 5, 17}, {44, 20, 7, 3, 7, 9, 1, false, false, 1.3f}}},
+    // Stretched wider than a chunk of columns, and from more texels than a chunk mixes at a time.
+    {"ScaledUpPastAChunkArgb8888", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded,
+     {{5.5f, 4.25f, 0, 0, 40, 30, 7.4f, false, false, 1.1f}}, std::nullopt, kWideSurface, 0, kWideSurface},
+    {"ScaledUpPastAChunkOpaqueRgba32", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque,
+     {{5.5f, 4.25f, 0, 0, 40, 30, 7.4f, false, false, 1.1f}}, std::nullopt, kWideSurface, 0, kWideSurface},
+    {"ScaledDownPastAChunksTexelsRgb888", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted,
+     {{3.3f, 2.5f, 0, 0, 700, 20, 0.42f, false, false, 1.5f}}, std::nullopt, kWideSurface, 0, kWideSurface,
+     Size(700, 20)},
 };
 
 class StraightCopies : public SurfaceCopyTest, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
     const CopyCase& c = GetParam();
-    RefPtr<Texture> background(noise(kWide, kHigh, 1).texture());
-    RefPtr<Texture> picture(noise(40, 30, 2).texture());
+    const int wide = static_cast<int>(c.surface.width), high = static_cast<int>(c.surface.height);
+    RefPtr<Texture> background(noise(wide, high, 1).texture());
+    RefPtr<Texture> picture(noise(static_cast<int>(c.picture.width), static_cast<int>(c.picture.height), 2).texture());
     std::vector<Vertex> under, vertices;
     std::vector<int> underIndices, indices;
-    addPiece(under, underIndices, {0, 0, 0, 0, kWide, kHigh}, Color4B(255, 255, 255, 255), background->getContentSize(),
-             kHigh);
+    addPiece(under, underIndices, {0, 0, 0, 0, wide, high}, Color4B(255, 255, 255, 255), background->getContentSize(),
+             c.surface.height);
     for (const Piece& p : c.pieces) addPiece(vertices, indices, p, c.color, picture->getContentSize(), c.design.height);
 
     // Blended over the clear colour, the background leaves every value in RGB888's unused byte too.
@@ -203,7 +225,7 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
         r.endFrame();
         return calls;
     };
-    Target straight(c.format, Size(kWide, kHigh), true), through(c.format, Size(kWide, kHigh), false);
+    Target straight(c.format, c.surface, true, wide, high), through(c.format, c.surface, false, wide, high);
     ASSERT_TRUE(straight.renderer && through.renderer) << SDL_GetError();
     straight.renderer->setDesignSize(c.design);
     through.renderer->setDesignSize(c.design);
@@ -217,15 +239,15 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
         if (differing++ == 0) {
-            firstX = static_cast<int>(i % kWide);
-            firstY = static_cast<int>(i / kWide);
+            firstX = static_cast<int>(i) % wide;
+            firstY = static_cast<int>(i) / wide;
         }
     }
     EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "): straight " << std::hex
-                            << (differing ? a[static_cast<size_t>(firstY * kWide + firstX)] : 0) << ", SDL "
-                            << (differing ? b[static_cast<size_t>(firstY * kWide + firstX)] : 0);
+                            << (differing ? a[static_cast<size_t>(firstY * wide + firstX)] : 0) << ", SDL "
+                            << (differing ? b[static_cast<size_t>(firstY * wide + firstX)] : 0);
     // The piece left a mark: the comparison is not of two untouched backgrounds.
-    Target bare(c.format, Size(kWide, kHigh), false);
+    Target bare(c.format, c.surface, false, wide, high);
     bare.renderer->beginFrame(Color4B(0, 0, 0, 255));
     bare.renderer->drawTriangles(background.get(), under.data(), static_cast<int>(under.size()), underIndices.data(),
                                  static_cast<int>(underIndices.size()), BlendMode::Alpha);
@@ -235,6 +257,49 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StraightCopies, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Where the processor has AVX2 the table above is drawn eight pixels at a time; the copiers of
+// four at a time (SSE2's, for the processors without it) must leave the very same words, for
+// rows of every width around four and eight, scaled up, down and not, each format and blend.
+TEST_F(SurfaceCopyTest, NarrowerLanesLeaveTheSameWordsAsTheWidest) {
+    const Picture picture = noise(40, 30, 2), under = noise(kWide, kHigh, 1);
+    const SurfaceCopy::Picture texels{picture.px.data(), picture.w, picture.h};
+    std::vector<SurfaceCopy::Placement> placements;
+    for (int w : {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 23, 33}) {
+        placements.push_back({SDL_Rect{3, 4, w, 9}, SDL_Point{1, 2}, SDL_Point{w, 9}});
+        placements.push_back({SDL_Rect{5, 6, w, 11}, SDL_Point{0, 3}, SDL_Point{std::min(40, w * 3 / 2 + 1), 17}});
+        placements.push_back({SDL_Rect{2, 1, w, 30}, SDL_Point{2, 0}, SDL_Point{(w + 1) / 2, 13}});
+    }
+    const struct {
+        Color4B color;
+        BlendMode blend;
+    } looks[] = {{kOpaque, BlendMode::Alpha},   {kOpaque, BlendMode::None},          {kOpaque, BlendMode::Additive},
+                 {kFaded, BlendMode::Alpha},    {kTinted, BlendMode::None},          {kTintedAndFaded, BlendMode::Additive},
+                 {kTinted, BlendMode::Alpha}};
+    const SDL_Rect clip{0, 0, kWide, kHigh};
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const auto& look : looks) {
+            for (const SurfaceCopy::Placement& placement : placements) {
+                std::vector<uint32_t> drawn[2];
+                for (int i = 0; i < 2; ++i) {
+                    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, format);
+                    ASSERT_TRUE(surface) << SDL_GetError();
+                    ASSERT_EQ(surface->pitch, kWide * 4);
+                    std::memcpy(surface->pixels, under.px.data(), under.px.size());
+                    SurfaceCopy::draw(surface, clip, texels, placement, look.color, look.blend,
+                                      i == 0 ? SurfaceCopy::Lanes::Narrow : SurfaceCopy::Lanes::Widest);
+                    const auto* words = static_cast<const uint32_t*>(surface->pixels);
+                    drawn[i].assign(words, words + kWide * kHigh);
+                    SDL_FreeSurface(surface);
+                }
+                EXPECT_EQ(drawn[0], drawn[1]) << SDL_GetPixelFormatName(format) << ", blend " << static_cast<int>(look.blend)
+                                              << ", alpha " << static_cast<int>(look.color.a) << ": " << placement.texels.x
+                                              << " x " << placement.texels.y << " texels at " << placement.to.w << " x "
+                                              << placement.to.h;
+            }
+        }
+    }
+}
 
 // Pictures whose pixels are not kept on the CPU are copied straight in from SDL's own copy: a
 // picture file whose pixels went with its upload, and a render target shown upside down as

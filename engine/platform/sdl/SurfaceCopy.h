@@ -5,7 +5,9 @@
 // right corner), unscaled or scaled. SDL copies a rectangle whose colour is not opaque white
 // through a general blitter: a score digit of 31 x 62 texels at half alpha takes it 17-35 us,
 // here about 4; opaque white ones it blends itself at 4-9 us a digit or a candy, here 2-3 (a whole
-// 720 x 1280 picture 1 ms, here 0.2-0.3). A scaled candy of 76 x 76 pixels costs SDL some 30 us.
+// 720 x 1280 picture 1 ms, here 0.2-0.3). A scaled candy of 76 x 76 pixels costs SDL some 30 us,
+// here about 5; a faded score digit of 41 x 62 texels at 22 x 33 pixels here about 1.6. Rows go
+// eight pixels at a time where the processor has AVX2, four with SSE2 (see Lanes).
 // What SDL does was found by comparing with it over random pictures, colours, scales, positions
 // with fractional parts, clips and surface edges, for these three surface formats: RGBA32 (the
 // headless canvas), ARGB8888 and RGB888 (window surfaces).
@@ -72,9 +74,13 @@ public:
     // True for the surface formats whose pixels this matches SDL's for.
     static bool canDrawInto(const SDL_Surface* surface);
 
+    // The widest lanes the processor has (AVX2 where it has them, else SSE2's), or SSE2's alone
+    // (to compare the two: both make the same pixels).
+    enum class Lanes { Widest, Narrow };
+
     // Draws the copy into the surface, within clip (pixels).
     static void draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture& picture, const Placement& placement,
-                     Color4B color, BlendMode blend);
+                     Color4B color, BlendMode blend, Lanes lanes = Lanes::Widest);
 };
 
 } // namespace loom
