@@ -169,8 +169,6 @@ const CopyCase kCases[] = {
      {{4.25f, 6.5f, 0, 0, 38, 28, 1.2f}}, Rect(9, 14, 20, 17), Size(kWide, kHigh), 1},
     {"ScaledIntoTheLetterboxBarsStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded,
      {{20.5f, -6.3f, 0, 0, 24, 20, 1.1f}}, std::nullopt, Size(kWide, 32), 1},
-    {"ScaledUpsideDownStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kOpaque,
-     {{9.5f, 6.25f, 0, 0, 40, 30, 0.9f, false, true}}, std::nullopt, Size(kWide, kHigh), 1},
     {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
      std::nullopt, Size(kWide, kHigh), 1},
     // The whole picture upside down (as render targets are shown) is its rows the other way round.
@@ -257,6 +255,44 @@ TEST_P(StraightCopies, LeaveEveryPixelAsSdlDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StraightCopies, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// SDL turns a scaled picture upside down through another path than its stretch, smoothed in a
+// way of its own. Render targets (stored bottom row first) are shown so in every window smaller
+// than the design screen, and are drawn straight as the stretch of their rows the other way
+// round: in every frame and every part of one alike, and a few times faster.
+TEST_F(SurfaceCopyTest, AScaledPictureUpsideDownIsTheStretchOfItsRowsTheOtherWayRound) {
+    const Picture shown = noise(40, 30, 2);
+    Picture turned(40, 30);
+    std::copy(shown.px.begin(), shown.px.end(), turned.px.begin());
+    for (int y = 0; y < 30; ++y)
+        std::memcpy(turned.px.data() + static_cast<size_t>(29 - y) * 160, shown.px.data() + static_cast<size_t>(y) * 160, 160);
+    RefPtr<Texture> upsideDown(shown.texture()), upright(turned.texture());
+    RefPtr<Texture> background(noise(kWide, kHigh, 1).texture());
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (float scale : {0.9f, 1.35f}) {
+            auto draw = [&](Texture* picture, bool turnedOver) {
+                Target t(format, Size(kWide, kHigh), true);
+                std::vector<Vertex> under, vertices;
+                std::vector<int> underIndices, indices;
+                addPiece(under, underIndices, {0, 0, 0, 0, kWide, kHigh}, kOpaque, background->getContentSize(), kHigh);
+                addPiece(vertices, indices, {9.5f, 6.25f, 0, 0, 40, 30, scale, false, turnedOver}, kFaded,
+                         picture->getContentSize(), kHigh);
+                t.renderer->beginFrame(Color4B(0, 0, 0, 255));
+                t.renderer->drawTriangles(background.get(), under.data(), static_cast<int>(under.size()),
+                                          underIndices.data(), static_cast<int>(underIndices.size()), BlendMode::Alpha);
+                t.renderer->drawTriangles(picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                          static_cast<int>(indices.size()), BlendMode::Alpha);
+                t.renderer->flush();
+                EXPECT_EQ(t.renderer->geometryCalls(), 0u) << "nothing is left to SDL";
+                t.renderer->endFrame();
+                return t.words();
+            };
+            const std::vector<uint32_t> a = draw(upsideDown.get(), true), b = draw(upright.get(), false);
+            EXPECT_EQ(a, b) << "format " << SDL_GetPixelFormatName(format) << ", scale " << scale;
+            EXPECT_NE(a, draw(upsideDown.get(), false)) << "the picture is not the same either way up";
+        }
+    }
+}
 
 // Where the processor has AVX2 the table above is drawn eight pixels at a time; the copiers of
 // four at a time (SSE2's, for the processors without it) must leave the very same words, for

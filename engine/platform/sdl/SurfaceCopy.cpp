@@ -647,7 +647,7 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::straight(SDL_FPoint topLeft, 
     if (uvTopLeft.y == 1 && uvBottomRight.y == 0) {
         std::optional<Placement> upright =
             straight(topLeft, bottomRight, SDL_FPoint{uvTopLeft.x, 0}, SDL_FPoint{uvBottomRight.x, 1}, width, height);
-        if (!upright || upright->texels.x != upright->to.w || upright->texels.y != upright->to.h) return std::nullopt;
+        if (!upright) return std::nullopt;
         upright->upsideDown = true;
         return upright;
     }
@@ -687,7 +687,7 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placement.to, &inside, &drawn)) return;
     const bool scaled = placement.texels.x != placement.to.w || placement.texels.y != placement.to.h;
     if (placement.from.x < 0 || placement.from.y < 0 || placement.from.x + placement.texels.x > picture.width ||
-        placement.from.y + placement.texels.y > picture.height || (scaled && placement.upsideDown))
+        placement.from.y + placement.texels.y > picture.height)
         return;
     const Layout layout{surface->format->format != SDL_PIXELFORMAT_RGBA32,
                         surface->format->format != SDL_PIXELFORMAT_RGB888};
@@ -748,7 +748,9 @@ void SurfaceCopy::draw(SDL_Surface* surface, const SDL_Rect& clip, const Picture
         for (int y = 0; y < drawn.h; ++y) {
             const Tap row = down.at(skippedY + y);
             const int next = std::min(row.first + 1, placement.texels.y - 1);
-            mix(mixed, texelAt(first, row.first), texelAt(first, next), row.weight, takenTexels * 4);
+            const int upper = placement.upsideDown ? placement.texels.y - 1 - row.first : row.first;
+            const int lower = placement.upsideDown ? placement.texels.y - 1 - next : next;
+            mix(mixed, texelAt(first, upper), texelAt(first, lower), row.weight, takenTexels * 4);
             if (takenTexels == mixedTexels) std::copy_n(mixed + (mixedTexels - 1) * 4, 4, mixed + mixedTexels * 4);
             stretch(stretched, mixed, columns, count);
             copyRow(surfaceRow(y) + x0, stretched, count, m);

@@ -23,7 +23,11 @@
 //   ((t[i][j] (128 - f) + t[i+1][j] f) (128 - g) + (t[i][j+1] (128 - f) + t[i+1][j+1] f) g) >> 14
 // and the stretched texels are blended as an unscaled copy of them. Where a clip (not the
 // surface's edge) cuts a scaled rectangle SDL stretches only the part inside, which this does not
-// follow: those stay with SDL.
+// follow: those stay with SDL. The whole picture upside down (a render target, stored bottom row
+// first) is its rows the other way round: unscaled, exactly as SDL copies it; scaled, stretched
+// as above, where SDL would turn it through another path smoothed in a way of its own (a window
+// smaller than the design screen shows the background and the board's grid so, drawn here in
+// every frame and every part of one alike, some three times faster).
 //
 // How, with any colour but opaque white: with m the colour and t the texel, each channel
 // s = t * m / 255 (divisions truncate), then
@@ -62,8 +66,7 @@ public:
     // Where SDL's software renderer copies a straight rectangle from its top left corner to its
     // bottom right one (pixels, y down) showing the texture coordinates from uvTopLeft to
     // uvBottomRight of a picture of width x height texels; nothing when it would show the
-    // picture flipped (but for the whole picture upside down, unscaled), reach outside it, or
-    // make nothing.
+    // picture flipped (but for the whole picture upside down), reach outside it, or make nothing.
     static std::optional<Placement> straight(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
                                              SDL_FPoint uvBottomRight, int width, int height);
 
