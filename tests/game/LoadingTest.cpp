@@ -7,6 +7,7 @@
 #include "GameData/ParticleMgr.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLayer/CandyScoreLabel.h"
+#include "PlayGame/CandyLayer/CandyUiLayer.h"
 #include "platform/headless/SoftwareCanvas.h"
 #include "render/FontCache.h"
 #include "render/Texture.h"
@@ -181,6 +182,7 @@ TEST_F(LoadingTest, PreparesWhatTheBoardShowsDuringPlayOnTheRendererInFrameThree
     loom::Director::getInstance().setRenderer(&canvas.renderer());
     loadFrom(SceneSelectStage, ScenePlayGame);
     std::vector<std::string> pictures = CandyEffectLayer::preloadPictures();
+    for (const std::string& picture : CandyUiLayer::preloadPictures()) pictures.push_back(picture);
     for (const std::string& font : CandyScoreLabel::fonts()) {
         auto config = loom::FontCache::getInstance().bmFont(font);
         ASSERT_NE(config, nullptr) << font;
@@ -196,6 +198,23 @@ TEST_F(LoadingTest, PreparesWhatTheBoardShowsDuringPlayOnTheRendererInFrameThree
         EXPECT_FALSE(t->hasPixelsInMemory()) << picture << " keeps a CPU copy";
     }
     cleanEngine();  // the scenes go while the canvas still exists
+    loom::Director::getInstance().setRenderer(nullptr);
+}
+
+// What the play scene is built with is on the renderer before its first frame too: the HUD's
+// score bar, which draws nothing until the first points, was decoded and uploaded in the middle
+// of the first move.
+TEST_F(LoadingTest, ThePlaySceneReadiesWhatItWasBuiltWithBeforeItsFirstFrame) {
+    loom::SoftwareCanvas canvas(72, 128);
+    ASSERT_TRUE(canvas.isValid());
+    loom::Director::getInstance().setRenderer(&canvas.renderer());
+    loadFrom(SceneSelectStage, ScenePlayGame);
+    step(4);
+    ASSERT_EQ(mgr().getCurrentSceneType(), ScenePlayGame);
+    loom::Texture* bar = loom::TextureCache::getInstance().getTextureForKey("game/hud_bar.png");
+    ASSERT_NE(bar, nullptr) << "the HUD's score bar";
+    EXPECT_NE(bar->backendFor(&canvas.renderer()), nullptr) << "the score bar is not on the renderer";
+    cleanEngine();
     loom::Director::getInstance().setRenderer(nullptr);
 }
 

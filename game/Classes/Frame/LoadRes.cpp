@@ -4,6 +4,7 @@
 #include "GameData/ParticleMgr.h"
 #include "PlayGame/CandyLayer/CandyEffectLayer.h"
 #include "PlayGame/CandyLayer/CandyScoreLabel.h"
+#include "PlayGame/CandyLayer/CandyUiLayer.h"
 #include "core/Director.h"
 #include "render/FontCache.h"
 #include "render/SpriteFrameCache.h"
@@ -43,6 +44,7 @@ void LoadRes::initPlayGameRes() {
 void LoadRes::initPlayEffectRes() {
     auto& textures = loom::TextureCache::getInstance();
     for (const std::string& picture : CandyEffectLayer::preloadPictures()) textures.addImage(picture);
+    for (const std::string& picture : CandyUiLayer::preloadPictures()) textures.addImage(picture);
     for (const std::string& font : CandyScoreLabel::fonts()) loom::FontCache::getInstance().preloadBMFont(font);
     // Decoded and handed to the renderer now, in the loading screen's frame, rather than on
     // their first draw in the middle of a move. Headless without a picture nothing draws, and

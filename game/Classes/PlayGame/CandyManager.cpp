@@ -28,6 +28,8 @@
 #include "PlayGame/CandyShare.h"
 #include "PlayGame/PlayGame.h"
 #include "core/Assert.h"
+#include "core/Director.h"
+#include "render/TextureCache.h"
 
 CandyManager* CandyManager::instance = nullptr;
 int CandyManager::currentLevel = 1;
@@ -161,6 +163,11 @@ void CandyManager::startCandyGame() {
     candyStatesMgr->initCandyState();
     UserInfo::getInstance()->takePropEffect();
     MusicMgr::getInstance()->playBgm(true);
+    // The pictures the scene was built with (the HUD's score bar, first drawn with the first
+    // points, among them) are decoded and handed to the renderer before its first frame
+    // rather than in the middle of a move. Headless without a picture this does nothing.
+    if (loom::Renderer* renderer = loom::Director::getInstance().getRenderer())
+        loom::TextureCache::getInstance().prepareAll(*renderer);
 }
 
 void CandyManager::updateStates(float dt) {

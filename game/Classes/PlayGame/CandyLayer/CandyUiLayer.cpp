@@ -146,6 +146,8 @@ void scaleIn(loom::Node* node, float peak) {
 
 }  // namespace
 
+std::vector<std::string> CandyUiLayer::preloadPictures() { return {kTickPicture}; }
+
 CandyUiLayer* CandyUiLayer::create() {
     CandyUiLayer* layer = loom::createAutoreleased<CandyUiLayer>();
     if (!layer) LOOM_ASSERT_LOG("CandyUiLayer::init failed");

@@ -51,6 +51,9 @@ public:
     static constexpr std::array<int, kPropButtonCount> kPropTypes = {4, 3, 2, 1, 5, 6};
 
     static CandyUiLayer* create();
+    // The pictures the layer shows only later in a level (the tick of a goal done), for the
+    // loading screen to ready with the others.
+    static std::vector<std::string> preloadPictures();
     bool init() override;
     // Entering: addObservers, then createUiLayer. Leaving: removeObservers.
     void onEnter() override;
