@@ -306,6 +306,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
 
 void SdlRenderer::forgetFrame() {
     _backdropInSurface = false;
+    _scissor.reset();
     _geometryCalls = 0;
     _clips.clear();
     _damage.reset();
@@ -413,10 +414,11 @@ bool SdlRenderer::beginBackdropMend(const Rect& area, Color4B clear) {
         _reach = pastEdge(area);
         inside = pixelsInPicture(area);
     } else {
-        // Through OpenGL the backdrop is drawn into: cleared and clipped to the same pixels.
-        _damage = snapToPixelGrid(area);
-        _reach = _damage;
-        inside = pixelsInPicture(*_damage);
+        // Through OpenGL the backdrop is drawn into, cleared and clipped to the same pixels (a
+        // clip leaves what OpenGL draws inside it as it was).
+        _reach = pastEdge(area);
+        inside = pixelsInPicture(area);
+        _scissor = inside;
         if (SDL_SetRenderTarget(_renderer, _backdrop) != 0) return false;
     }
     _partial = inside;
@@ -488,6 +490,8 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     _reach = pastEdge(damage);
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
+    // Through OpenGL the calls that reach into the damage are drawn inside it alone.
+    if (!_software) _scissor = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (inside.w > 0 && inside.h > 0 && !inSurface && !(_software && copyBackdrop(inside)))
         SDL_RenderCopy(_renderer, _backdrop, &inside, &inside);
@@ -506,14 +510,23 @@ void SdlRenderer::endFrame() {
             SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
         }
     } else {
-        if (_copier) {
+        // Just after the window changed size, OpenGL's back buffer may still be of the old one,
+        // and copying a rectangle past it is an X error that ends the program: such a frame is
+        // swapped, which any size survives, and the picture is kept by copying from the next
+        // whole frame on, once the size has held.
+        const bool sizeHeld = _outputW == _wholeW && _outputH == _wholeH;
+        _wholeW = _outputW;
+        _wholeH = _outputH;
+        if (_copier && sizeHeld) {
             SDL_RenderFlush(_renderer);
             _copier->copy(SDL_Rect{0, 0, _outputW, _outputH}, _outputH);
         } else {
             SDL_RenderPresent(_renderer);
         }
-        _shownW = _outputW;
-        _shownH = _outputH;
+        // A swap leaves the back buffer undefined: nothing is kept of it.
+        const bool kept = !_copier || sizeHeld;
+        _shownW = kept ? _outputW : 0;
+        _shownH = kept ? _outputH : 0;
     }
     _shownInPart = _partial;
     _damage.reset();
@@ -844,39 +857,39 @@ std::optional<Rect> SdlRenderer::effectiveClip() const {
     return clip;
 }
 
+std::optional<SDL_Rect> SdlRenderer::clipPixels() const {
+    std::optional<SDL_Rect> r;
+    if (const std::optional<Rect> clip = effectiveClip()) r = toPixels(*clip);
+    if (!_targets.empty()) return r;
+    auto cut = [&r](const SDL_Rect& by) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (!r) {
+            r = by;
+        } else if (SDL_IntersectRect(&*r, &by, &inside)) {
+            r = inside;
+        } else {
+            r = SDL_Rect{0, 0, 0, 0};
+        }
+    };
+    // On the window, nothing is drawn into the letterbox bars (a dialog flying in from above
+    // the design screen, a drag leaving it).
+    if (isLetterboxed()) cut(viewportPixels());
+    if (_scissor) cut(*_scissor);
+    return r;
+}
+
 bool SdlRenderer::clippedAway() const {
-    const std::optional<Rect> clip = effectiveClip();
-    if (!clip) return false;
-    SDL_Rect r = toPixels(*clip);
-    // A clip wholly in the letterbox bars leaves nothing (applyClip cannot give SDL an empty clip).
-    if (_targets.empty() && isLetterboxed()) {
-        const SDL_Rect picture = viewportPixels();
-        if (!SDL_IntersectRect(&r, &picture, &r)) return true;
-    }
-    return r.w <= 0 || r.h <= 0;
+    const std::optional<SDL_Rect> r = clipPixels();
+    return r && (r->w <= 0 || r->h <= 0);
 }
 
 void SdlRenderer::applyClip() {
-    // On the window, nothing is drawn into the letterbox bars (a dialog flying in from above
-    // the design screen, a drag leaving it).
-    const bool bars = _targets.empty() && isLetterboxed();
-    const std::optional<Rect> clip = effectiveClip();
-    if (!clip) {
-        if (bars) {
-            const SDL_Rect picture = viewportPixels();
-            SDL_RenderSetClipRect(_renderer, &picture);
-        } else {
-            SDL_RenderSetClipRect(_renderer, nullptr);
-        }
-        return;
+    const std::optional<SDL_Rect> r = clipPixels();
+    if (!r) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    } else if (r->w > 0 && r->h > 0) {
+        SDL_RenderSetClipRect(_renderer, &*r);  // SDL cannot be given an empty clip: clippedAway draws nothing
     }
-    SDL_Rect r = toPixels(*clip);
-    if (bars) {
-        const SDL_Rect picture = viewportPixels();
-        SDL_Rect inside;
-        r = SDL_IntersectRect(&r, &picture, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
-    }
-    if (r.w > 0 && r.h > 0) SDL_RenderSetClipRect(_renderer, &r);  // empty clips draw nothing at all
 }
 
 void SdlRenderer::pushClipRect(const Rect& rect) {

@@ -136,6 +136,10 @@ private:
     SDL_Rect viewportPixels() const;
     void applyClip();
     bool clippedAway() const;
+    // The output pixels drawing may touch now: the clip in force, cut to the picture inside the
+    // letterbox bars and to the frame's scissor; none when anything may be drawn (empty when
+    // nothing may).
+    std::optional<SDL_Rect> clipPixels() const;
     // The clip in force on the output: the innermost pushed one, inside the damage of a frame
     // drawn in part. Nothing when everything may be drawn.
     std::optional<Rect> effectiveClip() const;
@@ -170,10 +174,12 @@ private:
     SDL_Window* _window = nullptr;    // the software renderer's window, if it has one
     SDL_Surface* _surface = nullptr;  // where quads go straight in (see drawQuads)
     std::optional<GlxSubBuffer> _copier;  // shows OpenGL frames without swapping
-    int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented
+    int _shownW = 0, _shownH = 0;   // output size of the last whole picture presented and kept
+    int _wholeW = 0, _wholeH = 0;   // output size of the last whole picture presented
     std::optional<Rect> _damage;    // OpenGL: this frame redraws only this (design units), clipped to it
     std::optional<Rect> _reach;     // this frame draws only the calls that reach into this
     std::optional<SDL_Rect> _partial;  // and shows only these pixels
+    std::optional<SDL_Rect> _scissor;  // OpenGL: and draws only into these
     std::optional<SDL_Rect> _shownInPart;  // what the last frame showed, when in part
     SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
     int _backdropW = 0, _backdropH = 0;
