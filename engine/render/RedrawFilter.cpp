@@ -496,6 +496,9 @@ std::optional<RedrawFilter::Mends> RedrawFilter::backdropMends() const {
     };
     pairCalls(b, _current, pairing);
     if (!lastPaired || !sameClips) return std::nullopt;
+    // A backdrop holds no quads (see drawBackdrop).
+    for (size_t i = 0; i < mends.calls; ++i)
+        if (_current.ops[i].kind == OpKind::Quads) return std::nullopt;
     float area = 0;
     for (const Rect& r : areas) addMerged(mends.areas, r);
     for (const Rect& r : mends.areas) area += r.size.width * r.size.height;
