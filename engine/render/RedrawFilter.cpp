@@ -120,6 +120,11 @@ bool RedrawFilter::Record::drawsTheSame(const Op& op, const Record& other, const
                                        static_cast<size_t>(op.indexCount) * sizeof(int)) == 0);
 }
 
+void RedrawFilter::followClips(std::vector<Rect>& clips, const Op& op) {
+    if (op.kind == OpKind::Push) clips.push_back(op.clip);
+    if (op.kind == OpKind::Pop && !clips.empty()) clips.pop_back();
+}
+
 void RedrawFilter::pairCalls(const Record& shown, const Record& current, const CallPairing& pairing) {
     const size_t n = shown.ops.size(), m = current.ops.size();
     size_t i = 0, j = 0;
@@ -164,15 +169,11 @@ std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& sh
         first = std::min(first, at);
         if (large == m && changed.area() > smallArea) large = at;
     };
-    auto follow = [](std::vector<Rect>& clips, const Op& op) {
-        if (op.kind == OpKind::Push) clips.push_back(op.clip);
-        if (op.kind == OpKind::Pop && !clips.empty()) clips.pop_back();
-    };
     CallPairing pairing;
     pairing.paired = [&](size_t was, size_t now) {
         const Op &a = shown.ops[was], &b = current.ops[now];
-        follow(shownClips, a);
-        follow(currentClips, b);
+        followClips(shownClips, a);
+        followClips(currentClips, b);
         if (a.kind == OpKind::Push || a.kind == OpKind::Pop) return;
         if (shownClips != currentClips) sameClips = false;
         if (shown.drawsTheSame(a, current, b)) return;
@@ -180,11 +181,11 @@ std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& sh
         grow(current, b, now);
     };
     pairing.shownOnly = [&](size_t was, size_t before) {
-        follow(shownClips, shown.ops[was]);
+        followClips(shownClips, shown.ops[was]);
         grow(shown, shown.ops[was], before);
     };
     pairing.currentOnly = [&](size_t now) {
-        follow(currentClips, current.ops[now]);
+        followClips(currentClips, current.ops[now]);
         grow(current, current.ops[now], now);
     };
     pairCalls(shown, current, pairing);
@@ -457,17 +458,13 @@ std::optional<RedrawFilter::Mends> RedrawFilter::backdropMends() const {
         changed.grow(record.vertices, op.firstVertex, op.vertexCount);
         into.push_back(changed.rect(kDamageMargin));
     };
-    auto follow = [](std::vector<Rect>& clips, const Op& op) {
-        if (op.kind == OpKind::Push) clips.push_back(op.clip);
-        if (op.kind == OpKind::Pop && !clips.empty()) clips.pop_back();
-    };
     std::vector<Rect> areas;
     CallPairing pairing;
     pairing.paired = [&](size_t was, size_t now) {
         if (lastPaired) return;
         const Op &x = b.ops[was], &y = _current.ops[now];
-        follow(backdropClips, x);
-        follow(currentClips, y);
+        followClips(backdropClips, x);
+        followClips(currentClips, y);
         areas.insert(areas.end(), laterOnly.begin(), laterOnly.end());
         laterOnly.clear();
         if (x.kind != OpKind::Push && x.kind != OpKind::Pop) {
@@ -484,13 +481,13 @@ std::optional<RedrawFilter::Mends> RedrawFilter::backdropMends() const {
     };
     pairing.shownOnly = [&](size_t was, size_t) {
         if (lastPaired) return;
-        follow(backdropClips, b.ops[was]);
+        followClips(backdropClips, b.ops[was]);
         add(b, b.ops[was], areas);
         if (b.ops[was].kind == OpKind::Push || b.ops[was].kind == OpKind::Pop) sameClips = false;
     };
     pairing.currentOnly = [&](size_t now) {
         if (lastPaired) return;
-        follow(currentClips, _current.ops[now]);
+        followClips(currentClips, _current.ops[now]);
         add(_current, _current.ops[now], laterOnly);
         if (_current.ops[now].kind == OpKind::Push || _current.ops[now].kind == OpKind::Pop) sameClips = false;
     };

@@ -125,6 +125,8 @@ private:
     };
     static constexpr size_t kCallsLookedAhead = 12;
     static void pairCalls(const Record& shown, const Record& current, const CallPairing& pairing);
+    // The clips open after `op`, given those open before it.
+    static void followClips(std::vector<Rect>& clips, const Op& op);
     // What changes between two records: the bounds of every call that draws differently, before
     // and after, or that one of them makes and the other does not; and the first such call of
     // the current record. Nothing when nothing differs, or some pair of calls would draw under
