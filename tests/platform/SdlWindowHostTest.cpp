@@ -8,6 +8,8 @@
 #include "actions/MoveBy.h"
 #include "core/Director.h"
 #include "core/Scene.h"
+#include "render/ClippingNode.h"
+#include "render/DrawNode.h"
 #include "input/KeyListener.h"
 #include "input/KeyboardDispatcher.h"
 #include "input/TouchDispatcher.h"
@@ -515,12 +517,14 @@ namespace {
 // whether one picture wiggles frame after frame (as the hint wiggles candies) or pictures change
 // in turn (as pieces move during play), and every frame after is drawn over it. When the score
 // changes too, every frame mends the backdrop where the score lies, and the score matches a
-// whole redraw as well.
+// whole redraw as well. Pictures that a clip cuts (as the board's clip cuts its top row) are cut
+// alike in both.
 struct WiggleCase {
     const char* name;
     bool inTurn;        // a different picture changes every frame
     bool comesAndGoes;  // the picture is shown and hidden in turn (a call comes and goes) instead
     bool scoreChanges;  // the score grows a little every frame too
+    bool clipped = false;  // the pictures lie in a clip that cuts off their tops
 };
 
 class FrameInPart : public SdlWindowHostTest, public ::testing::WithParamInterface<WiggleCase> {};
@@ -536,12 +540,20 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     auto* grid = Sprite::createWithTexture(noisePicture(720, 720, 120));
     grid->setPosition(360, 640);
     scene->addChild(grid);
+    Node* piecesParent = scene;
+    if (GetParam().clipped) {
+        DrawNode* stencil = DrawNode::create();
+        stencil->drawSolidRect(Vec2(100, 300), Vec2(620, 621.3f), Color4F{1, 1, 1, 1});
+        ClippingNode* clip = ClippingNode::create(stencil);
+        scene->addChild(clip);
+        piecesParent = clip;
+    }
     std::vector<Sprite*> pieces;
     for (int i = 0; i < 5; ++i) {
         auto* piece = Sprite::createWithTexture(noisePicture(64, 64, 200));
         piece->setPosition(200.0f + 70.0f * static_cast<float>(i), 600.0f);
         piece->setScale(1.1f);
-        scene->addChild(piece);
+        piecesParent->addChild(piece);
         pieces.push_back(piece);
     }
     RedrawFilter* filter = host.redrawFilter();
@@ -632,7 +644,8 @@ INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
                                            WiggleCase{"PicturesInTurn", true, false, false},
                                            WiggleCase{"OnePictureShownAndHidden", false, true, false},
                                            WiggleCase{"OnePictureUnderAChangingScore", false, false, true},
-                                           WiggleCase{"PicturesInTurnUnderAChangingScore", true, false, true}),
+                                           WiggleCase{"PicturesInTurnUnderAChangingScore", true, false, true},
+                                           WiggleCase{"PicturesCutByAClipInTurn", true, false, false, true}),
                          [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

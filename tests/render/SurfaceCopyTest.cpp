@@ -164,11 +164,20 @@ const CopyCase kCases[] = {
     // A clip that holds the whole of it, letterbox bars included, leaves the copy alike.
     {"ScaledInsideAClip", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted, {{10.25f, 12.5f, 0, 0, 30, 20, 1.2f}},
      Rect(9, 10, 40, 27)},
-    // Cut by a clip, SDL stretches only the part inside: left to SDL.
-    {"ScaledAndClippedStaysWithSdl", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted,
-     {{4.25f, 6.5f, 0, 0, 38, 28, 1.2f}}, Rect(9, 14, 20, 17), Size(kWide, kHigh), 1},
-    {"ScaledIntoTheLetterboxBarsStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded,
-     {{20.5f, -6.3f, 0, 0, 24, 20, 1.1f}}, std::nullopt, Size(kWide, 32), 1},
+    // Cut by a clip, SDL stretches only the texels left over the pixels left, each rounded.
+    {"ScaledAndClipped", SDL_PIXELFORMAT_RGB888, BlendMode::Alpha, kTinted, {{4.25f, 6.5f, 0, 0, 38, 28, 1.2f}},
+     Rect(9, 14, 20, 17)},
+    {"ScaledDownAndClippedOnEverySide", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kFaded,
+     {{3.3f, 2.7f, 1, 2, 37, 27, 0.83f}}, Rect(7.5f, 11.2f, 19.3f, 14.6f)},
+    {"ScaledOneWayAndClippedAcross", SDL_PIXELFORMAT_RGBA32, BlendMode::Additive, kTintedAndFaded,
+     {{6.6f, 5.1f, 0, 0, 20, 14, 2.3f, false, false, 1}}, Rect(12.7f, 0, 25.4f, 60)},
+    // A candy of the board's top row a pixel over the board's clip, as in a window of 708 x 1260.
+    {"ScaledDownAPixelOverTheClip", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kOpaque,
+     {{10.4f, 9.6f, 0, 0, 40, 30, 0.983f}}, Rect(0, 0, kWide, kHigh - 10.f)},
+    {"ScaledAndClippedPastTheSurfaceEdges", SDL_PIXELFORMAT_ARGB8888, BlendMode::Alpha, kTinted,
+     {{-9.6f, -5.2f, 1, 1, 20, 15, 1.4f}, {50.3f, 38.8f, 0, 0, 30, 20, 1.25f}}, Rect(2, 3, 55, 30)},
+    {"ScaledIntoTheLetterboxBars", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded,
+     {{20.5f, -6.3f, 0, 0, 24, 20, 1.1f}}, std::nullopt, Size(kWide, 32)},
     {"FlippedStaysWithSdl", SDL_PIXELFORMAT_RGBA32, BlendMode::Alpha, kFaded, {{8, 8, 0, 0, 20, 16, 1, true}},
      std::nullopt, Size(kWide, kHigh), 1},
     // The whole picture upside down (as render targets are shown) is its rows the other way round.

@@ -684,13 +684,16 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     const bool scaled = placement->texels.x != placement->to.w || placement->texels.y != placement->to.h;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (scaled && (SDL_GetTextureScaleMode(_pendingSdl, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear)) return false;
-    const std::optional<SDL_Rect> clip = surfaceClip();
-    if (clip && !SurfaceCopy::drawnAlike(*placement, *clip, _copySurface->w, _copySurface->h)) return false;
     bool textureLocked = false;
     const uint8_t* texels = pendingTexels(textureLocked);
     if (!texels) return false;
+    // Cut by the clip alone, not by the part of a frame drawn: the pixels inside stay those of
+    // a whole frame.
+    const std::optional<SDL_Rect> clip = surfaceClip();
     const std::optional<SDL_Rect> drawnPart = clip ? shownPart(*clip) : std::nullopt;
-    if (!drawnPart) {
+    const std::optional<SurfaceCopy::Placement> cut =
+        clip ? SurfaceCopy::cutBy(*placement, *clip, w, h, _copySurface->w, _copySurface->h) : std::nullopt;
+    if (!drawnPart || !cut) {
         if (textureLocked) SDL_UnlockTexture(_pendingSdl);
         return true;
     }
@@ -700,7 +703,7 @@ bool SdlRenderer::copyIntoSurface(const SDL_Vertex& topLeft, const SDL_Vertex& b
     bool drawn = false;
     if (const SurfaceAccess access(_copySurface); access) {
         const SDL_Color& c = topLeft.color;
-        SurfaceCopy::draw(_copySurface, *drawnPart, SurfaceCopy::Picture{texels, w, h}, *placement,
+        SurfaceCopy::draw(_copySurface, *drawnPart, SurfaceCopy::Picture{texels, w, h}, *cut,
                           Color4B(c.r, c.g, c.b, c.a), _pendingBlend);
         drawn = true;
     }

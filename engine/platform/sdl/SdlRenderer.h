@@ -120,8 +120,8 @@ private:
     std::optional<SDL_Rect> surfaceClip() const;
     // The part of `clip` a straight draw into the surface fills: in a frame drawn in part only
     // the pixels it shows, since what SurfaceCopy and SurfaceQuads make inside a clip does not
-    // depend on where it cuts them (SDL's own scaled copies do: those are drawn whole). Nothing
-    // when that is empty.
+    // depend on the part of it drawn (a scaled copy that the clip cuts is cut by the clip alone,
+    // as SDL cuts it; SDL's own copies are drawn whole). Nothing when that is empty.
     std::optional<SDL_Rect> shownPart(const SDL_Rect& clip) const;
     // Sends SDL what is queued for the pending texture and keeps it pending, so that what
     // follows in the same draw may go straight into the surface over it.

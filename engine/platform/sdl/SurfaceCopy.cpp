@@ -665,13 +665,52 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::straight(SDL_FPoint topLeft, 
     return Placement{to, SDL_Point{fromX, fromY}, SDL_Point{texelsWide, texelsHigh}};
 }
 
-bool SurfaceCopy::drawnAlike(const Placement& placement, const SDL_Rect& clip, int surfaceWide, int surfaceHigh) {
-    if (placement.texels.x == placement.to.w && placement.texels.y == placement.to.h) return true;
+std::optional<SurfaceCopy::Placement> SurfaceCopy::cutBy(const Placement& placement, const SDL_Rect& clip,
+                                                         int pictureWide, int pictureHigh, int surfaceWide,
+                                                         int surfaceHigh) {
+    const SDL_Rect& to = placement.to;
+    const bool scaled = placement.texels.x != to.w || placement.texels.y != to.h;
+    // A copy reaching past the surface's edge SDL stretches whole aside and then cuts, as it
+    // does any unscaled one; an upside down picture is stretched whole here in any case.
+    const bool pastEdge = to.x < 0 || to.y < 0 || to.x + to.w > surfaceWide || to.y + to.h > surfaceHigh;
+    if (!scaled || pastEdge || placement.upsideDown) return placement;
     const SDL_Rect whole{0, 0, surfaceWide, surfaceHigh};
-    SDL_Rect onSurface, inside, drawn;
-    if (!SDL_IntersectRect(&placement.to, &whole, &onSurface)) return true;
-    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&onSurface, &inside, &drawn)) return false;
-    return SDL_RectEquals(&onSurface, &drawn);
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&clip, &whole, &inside)) return std::nullopt;
+    // Each side past the clip is moved onto it and the texels' side by the same distance over
+    // the scale, in double; both rectangles are then rounded to whole pixels and texels.
+    struct Span {
+        double from0, from1, to0, to1;
+    };
+    auto cut = [](Span s, double scale, double low, double high) {
+        if (s.to0 < low) {
+            s.from0 += (low - s.to0) / scale;
+            s.to0 = low;
+        }
+        if (s.to1 > high) {
+            s.from1 -= (s.to1 - high) / scale;
+            s.to1 = high;
+        }
+        return s;
+    };
+    const double scaleX = static_cast<double>(to.w) / placement.texels.x;
+    const double scaleY = static_cast<double>(to.h) / placement.texels.y;
+    const Span across = cut({static_cast<double>(placement.from.x), static_cast<double>(placement.from.x + placement.texels.x),
+                             static_cast<double>(to.x), static_cast<double>(to.x + to.w)},
+                            scaleX, inside.x, inside.x + inside.w);
+    const Span down = cut({static_cast<double>(placement.from.y), static_cast<double>(placement.from.y + placement.texels.y),
+                           static_cast<double>(to.y), static_cast<double>(to.y + to.h)},
+                          scaleY, inside.y, inside.y + inside.h);
+    auto rounded = [](double a0, double a1, double b0, double b1) {
+        return SDL_Rect{static_cast<int>(std::round(a0)), static_cast<int>(std::round(b0)),
+                        static_cast<int>(std::round(a1 - a0)), static_cast<int>(std::round(b1 - b0))};
+    };
+    SDL_Rect texels = rounded(across.from0, across.from1, down.from0, down.from1);
+    SDL_Rect pixels = rounded(across.to0, across.to1, down.to0, down.to1);
+    const SDL_Rect picture{0, 0, pictureWide, pictureHigh};
+    if (!SDL_IntersectRect(&picture, &texels, &texels) || !SDL_IntersectRect(&inside, &pixels, &pixels))
+        return std::nullopt;
+    return Placement{pixels, SDL_Point{texels.x, texels.y}, SDL_Point{texels.w, texels.h}};
 }
 
 bool SurfaceCopy::canDrawInto(const SDL_Surface* surface) {

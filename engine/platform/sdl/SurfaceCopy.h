@@ -22,8 +22,9 @@
 // its fraction, and likewise j and g down, each channel is
 //   ((t[i][j] (128 - f) + t[i+1][j] f) (128 - g) + (t[i][j+1] (128 - f) + t[i+1][j+1] f) g) >> 14
 // and the stretched texels are blended as an unscaled copy of them. Where a clip (not the
-// surface's edge) cuts a scaled rectangle SDL stretches only the part inside, which this does not
-// follow: those stay with SDL. The whole picture upside down (a render target, stored bottom row
+// surface's edge) cuts a scaled rectangle SDL stretches only the part inside: it moves each side
+// of the rectangle past the clip onto it and the texels' side by that distance over the scale,
+// rounds both rectangles and stretches the one over the other (see cutBy). The whole picture upside down (a render target, stored bottom row
 // first) is its rows the other way round: unscaled, exactly as SDL copies it; scaled, stretched
 // as above, where SDL would turn it through another path smoothed in a way of its own (a window
 // smaller than the design screen shows the background and the board's grid so, drawn here in
@@ -70,9 +71,11 @@ public:
     static std::optional<Placement> straight(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_FPoint uvTopLeft,
                                              SDL_FPoint uvBottomRight, int width, int height);
 
-    // False when SDL would draw the copy otherwise than draw() within this clip: a scaled copy
-    // that the clip cuts inside the surface.
-    static bool drawnAlike(const Placement& placement, const SDL_Rect& clip, int surfaceWide, int surfaceHigh);
+    // The copy as SDL draws it inside `clip`: a scaled one that the clip cuts inside the surface
+    // is stretched anew from the texels left over the pixels left (see above); others are only
+    // cut where they are drawn. Nothing when nothing is left of it.
+    static std::optional<Placement> cutBy(const Placement& placement, const SDL_Rect& clip, int pictureWide,
+                                          int pictureHigh, int surfaceWide, int surfaceHigh);
 
     // True for the surface formats whose pixels this matches SDL's for.
     static bool canDrawInto(const SDL_Surface* surface);
