@@ -6,6 +6,8 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
+
 namespace loom {
 
 FontCache& FontCache::getInstance() {
@@ -31,13 +33,24 @@ TTF_Font* FontCache::ttfFont(const std::string& file, int pixelSize) {
         }
         _ttfReady = true;
     }
-    TTF_Font* font = TTF_OpenFont(full.c_str(), pixelSize);
+    TTF_Font* font = openFace(full, pixelSize);
     if (!font) {
         log("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
         return nullptr;
     }
     _ttf[key] = font;
     return font;
+}
+
+TTF_Font* FontCache::openFace(const std::string& fullPath, int pixelSize) {
+    // Every size of a face reads the one mapping of its file: opened from the file, FreeType's
+    // reads of tables and glyphs were a seek and a read each, hundreds a level start.
+    auto mapped = _files.find(fullPath);
+    if (mapped == _files.end()) mapped = _files.emplace(fullPath, MappedFile(fullPath)).first;
+    const MappedFile& file = mapped->second;
+    if (file.empty() || file.size() > static_cast<size_t>(INT32_MAX)) return TTF_OpenFont(fullPath.c_str(), pixelSize);
+    SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    return bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
 }
 
 std::shared_ptr<const BMFontConfiguration> FontCache::bmFont(const std::string& fntFile) {
@@ -66,6 +79,7 @@ bool FontCache::preloadBMFont(const std::string& fntFile) {
 void FontCache::purge() {
     for (auto& [key, font] : _ttf) TTF_CloseFont(font);
     _ttf.clear();
+    _files.clear();  // after the faces reading them
     _fnt.clear();
     if (_ttfReady) {
         TTF_Quit();

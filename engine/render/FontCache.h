@@ -1,6 +1,7 @@
 #pragma once
 // Opened fonts, shared by labels: TrueType faces per (file, size) and parsed bitmap fonts.
 // SDL2_ttf is initialised on first use.
+#include "core/MappedFile.h"
 #include "render/BMFontConfiguration.h"
 
 #include <map>
@@ -31,6 +32,9 @@ private:
     FontCache() = default;
     ~FontCache();
 
+    TTF_Font* openFace(const std::string& fullPath, int pixelSize);
+
+    std::map<std::string, MappedFile> _files;  // by full path; the faces below read them
     std::map<std::pair<std::string, int>, TTF_Font*> _ttf;
     std::map<std::string, std::shared_ptr<const BMFontConfiguration>> _fnt;
     bool _ttfReady = false;
