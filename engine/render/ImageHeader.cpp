@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace loom {
@@ -68,33 +69,53 @@ std::optional<ImageSize> jpegSize(std::ifstream& in) {
     }
 }
 
-// Chunk after chunk (length, type, data, check sum) from the signature to IEND.
-bool pngWhole(std::ifstream& in) {
-    in.seekg(8);
+// `count` bytes at `offset`; false when the file ends before them.
+bool readAt(int fd, uint8_t* to, size_t count, off_t offset) {
+    size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = pread(fd, to + filled, count - filled, offset + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        filled += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// Chunk after chunk (length, type, data, check sum) from the signature to IEND: only each
+// chunk's head is read, where it lies (a candy sheet of 300 KB has some forty chunks).
+bool pngWhole(int fd) {
+    off_t at = 8;
     for (;;) {
         uint8_t head[8];
-        if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+        if (!readAt(fd, head, sizeof head, at)) return false;
         if (head[4] == 'I' && head[5] == 'E' && head[6] == 'N' && head[7] == 'D') return true;
-        in.seekg(static_cast<std::streamoff>(bigEndian32(head)) + 4, std::ios::cur);
-        if (!in) return false;
+        at += static_cast<off_t>(bigEndian32(head)) + 12;
     }
 }
 
-bool jpegWhole(std::ifstream& in) {
-    in.seekg(-2, std::ios::end);
+bool jpegWhole(int fd) {
+    struct stat info {};
     uint8_t tail[2];
-    return in.read(reinterpret_cast<char*>(tail), 2) && tail[0] == 0xFF && tail[1] == 0xD9;
+    return fstat(fd, &info) == 0 && info.st_size >= 2 && readAt(fd, tail, 2, info.st_size - 2) && tail[0] == 0xFF &&
+           tail[1] == 0xD9;
 }
 
 } // namespace
 
 bool pictureFileWhole(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return false;
-    const int first = in.peek();
-    if (first == 0x89) return pngWhole(in);
-    if (first == 0xFF) return jpegWhole(in);
-    return true;
+    const int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    uint8_t first = 0;
+    bool whole = true;
+    if (!readAt(fd, &first, 1, 0)) {
+        whole = true;  // an empty file is no picture: nothing to tell
+    } else if (first == 0x89) {
+        whole = pngWhole(fd);
+    } else if (first == 0xFF) {
+        whole = jpegWhole(fd);
+    }
+    close(fd);
+    return whole;
 }
 
 std::optional<ImageSize> readImageSize(const std::string& fullPath) {
