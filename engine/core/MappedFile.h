@@ -2,6 +2,8 @@
 // A file's bytes mapped read-only into memory for as long as the object lives. Readers that
 // jump about a large file (a font's tables and glyph outlines) then touch only the pages they
 // read, without a system call for each seek and read and without a copy of the whole file.
+// Meant for files that stay as they are while mapped (the game's own resources): one cut
+// shorter in place meanwhile would fault on reading past its new end.
 #include <cstddef>
 #include <string>
 

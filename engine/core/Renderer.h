@@ -111,7 +111,9 @@ public:
     // As beginPartialFrame, with `damage` put back from the backdrop instead of cleared, and the
     // calls that reach into it drawn whole (a picture cut at the damage's edge may sample other
     // texels than a whole one); false, nothing begun, when the backdrop no longer fits the
-    // picture (the window was resized).
+    // picture (the window was resized). Called again in the same frame it begins another part of
+    // it, the part drawn so far shown first (what is drawn whole for one part may reach into
+    // another); endFrame shows the last.
     virtual bool beginPartialFrameOnBackdrop(const Rect& damage) {
         (void)damage;
         return false;

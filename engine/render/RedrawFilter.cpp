@@ -93,6 +93,51 @@ void addMerged(std::vector<Rect>& rects, Rect r) {
     rects.push_back(r);
 }
 
+float areaOf(const Rect& r) { return r.size.width * r.size.height; }
+
+float overlapOf(const Rect& a, const Rect& b) {
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// What drawing two rectangles as one draws in vain: the area of their union that neither holds.
+float wastedByJoining(const Rect& a, const Rect& b) {
+    return areaOf(unionOf(a, b)) - areaOf(a) - areaOf(b) + overlapOf(a, b);
+}
+
+// A part of a frame costs about as much as redrawing this much more of the picture (design
+// units; a board's cell): two rectangles that would draw less in vain are one part. A picture's
+// place before and after a wiggle, and a column of falling pieces, are one part; diagonal
+// neighbours, or pieces with one between, are two.
+constexpr float kPartCost = 80.0f * 80.0f;
+// Changes in more places than this are drawn in one rectangle around them all.
+constexpr size_t kMostPartsLookedAt = 24;
+
+// The rectangles gathered into at most `most` parts to draw one after another: the pair that
+// wastes the least is joined while that is less than a part costs, or the parts are too many.
+// Every pair is weighed for each join: meant for a few dozen rectangles at most.
+std::vector<Rect> gathered(std::vector<Rect> rects, size_t most) {
+    for (;;) {
+        size_t a = 0, b = 0;
+        float least = 0;
+        bool found = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const float wasted = wastedByJoining(rects[i], rects[j]);
+                if (!found || wasted < least) {
+                    a = i;
+                    b = j;
+                    least = wasted;
+                    found = true;
+                }
+            }
+        if (!found || (least >= kPartCost && rects.size() <= most)) return rects;
+        rects[a] = unionOf(rects[a], rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+    }
+}
+
 } // namespace
 
 RedrawFilter::~RedrawFilter() {
@@ -161,11 +206,17 @@ std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& sh
     std::vector<Rect> shownClips, currentClips;
     bool sameClips = true;
     Bounds changed;
+    std::vector<Rect> places;
     const size_t m = current.ops.size();
     size_t first = m, large = m;
     auto grow = [&](const Record& record, const Op& op, size_t at) {
         if (op.kind == OpKind::Push || op.kind == OpKind::Pop || op.vertexCount <= 0) return;
         changed.grow(record.vertices, op.firstVertex, op.vertexCount);
+        if (places.size() <= kMostPartsLookedAt) {
+            Bounds own;
+            own.grow(record.vertices, op.firstVertex, op.vertexCount);
+            places.push_back(own.rect(kDamageMargin));
+        }
         first = std::min(first, at);
         if (large == m && changed.area() > smallArea) large = at;
     };
@@ -190,7 +241,9 @@ std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& sh
     };
     pairCalls(shown, current, pairing);
     if (!sameClips || changed.empty()) return std::nullopt;
-    return Damage{changed.rect(kDamageMargin), first, large < m ? large : first};
+    const Rect area = changed.rect(kDamageMargin);
+    std::vector<Rect> parts = places.size() > kMostPartsLookedAt ? std::vector<Rect>{area} : gathered(places, kMostParts);
+    return Damage{area, first, large < m ? large : first, std::move(parts)};
 }
 
 bool RedrawFilter::Op::sameAs(const Op& o) const {
@@ -408,25 +461,28 @@ bool RedrawFilter::drawOnBackdrop(const Damage& damage) {
     }
     // Refused (quads among the calls), the backdrop the renderer has serves if it still fits.
     if (!fits && !mends) return false;
-    Rect area = damage.area;
+    std::vector<Rect> parts = damage.parts;
     if (mends) {
         if (!mendBackdrop(*mends)) {
             _backdropValid = false;
             return false;
         }
-        for (const Rect& mended : mends->areas) area = unionOf(area, mended);
+        parts.insert(parts.end(), mends->areas.begin(), mends->areas.end());
+        parts = gathered(std::move(parts), kMostParts);
     }
     const size_t from = _backdrop.ops.size();
-    if (!_inner.beginPartialFrameOnBackdrop(area)) {
-        _backdropValid = false;
-        return false;
+    for (const Rect& part : parts) {
+        if (!_inner.beginPartialFrameOnBackdrop(part)) {
+            _backdropValid = false;
+            return false;
+        }
+        // The clips still open after the backdrop's calls hold for the calls after them.
+        for (const Op& op : _backdrop.ops) {
+            if (op.kind == OpKind::Push) _inner.pushClipRect(op.clip);
+            if (op.kind == OpKind::Pop) _inner.popClipRect();
+        }
+        play(_current, from, _current.ops.size());
     }
-    // The clips still open after the backdrop's calls hold for the calls after them.
-    for (const Op& op : _backdrop.ops) {
-        if (op.kind == OpKind::Push) _inner.pushClipRect(op.clip);
-        if (op.kind == OpKind::Pop) _inner.popClipRect();
-    }
-    play(_current, from, _current.ops.size());
     ++_drawnOnBackdrop;
     return true;
 }

@@ -16,7 +16,7 @@
 // sweep across the board redraws the board, not the background around it). When the renderer can keep a backdrop, and frame after frame the
 // changes all come after the same first calls (the board behind a hint), those calls are drawn
 // once into the backdrop; later frames put the damage back from it and draw only the calls
-// after them that reach into it. Small changes among the backdrop's calls (a score's digits
+// after them that reach into it, in a few parts where the changes lie apart. Small changes among the backdrop's calls (a score's digits
 // above the board) are mended into it where they lie, so that the board's backdrop keeps
 // through a cascade that changes the score every frame.
 #include "core/RefPtr.h"
@@ -62,6 +62,9 @@ public:
     // A frame that redraws at least this share of the picture, and has no backdrop that serves,
     // draws one on the way (it costs little more than the frame).
     static constexpr float kLargeShare = 0.5f;
+    // Frames over a backdrop draw their changes in at most this many rectangles, one after
+    // another (changes in places apart redraw those places, not the box around them all).
+    static constexpr size_t kMostParts = 4;
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -138,6 +141,9 @@ private:
         // takes the bounds of the changes so far (in the order of the calls) past `smallArea`;
         // all before the first change when the changes are small.
         size_t backdropCalls = 0;
+        // The area as a few rectangles that together hold every change, drawn one after
+        // another over a backdrop (a hint wiggling three candies in an L draws two).
+        std::vector<Rect> parts;
     };
     static std::optional<Damage> damageBetween(const Record& shown, const Record& current, float smallArea);
     // Plays the record's calls [from, to) into the renderer.

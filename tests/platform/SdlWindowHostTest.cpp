@@ -525,6 +525,7 @@ struct WiggleCase {
     bool comesAndGoes;  // the picture is shown and hidden in turn (a call comes and goes) instead
     bool scoreChanges;  // the score grows a little every frame too
     bool clipped = false;  // the pictures lie in a clip that cuts off their tops
+    bool twoApart = false;  // the first and the last picture change together (drawn in two parts)
 };
 
 class FrameInPart : public SdlWindowHostTest, public ::testing::WithParamInterface<WiggleCase> {};
@@ -579,11 +580,14 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
     auto scaleAt = [&](int step) { return GetParam().comesAndGoes ? 1.1f : 1.1f + 0.013f * static_cast<float>(step % 7); };
     auto change = [&](int step) {
         if (GetParam().scoreChanges) score->setScale(1.0f + 0.01f * static_cast<float>(step));
-        Sprite* piece = pieces[static_cast<size_t>(pieceAt(step))];
-        if (GetParam().comesAndGoes)
-            piece->setVisible(!piece->isVisible());
-        else
-            piece->setScale(scaleAt(step));
+        std::vector<Sprite*> changed{pieces[static_cast<size_t>(pieceAt(step))]};
+        if (GetParam().twoApart) changed = {pieces.front(), pieces.back()};
+        for (Sprite* piece : changed) {
+            if (GetParam().comesAndGoes)
+                piece->setVisible(!piece->isVisible());
+            else
+                piece->setScale(scaleAt(step));
+        }
     };
     runFrame();
     runFrame();
@@ -628,7 +632,12 @@ TEST_P(FrameInPart, ShowsWhatAWholeFrameWould) {
         // Compared where the picture now lies (the frame shows at least that much anew), its
         // neighbours' edges and what lies under it included; and where the score lies.
         const float half = 32 * scale;
-        EXPECT_EQ(differIn(200.0f + 70.0f * static_cast<float>(moved), 600, half, half), 0u) << "step " << step;
+        if (!GetParam().twoApart) {
+            EXPECT_EQ(differIn(200.0f + 70.0f * static_cast<float>(moved), 600, half, half), 0u) << "step " << step;
+        } else {
+            EXPECT_EQ(differIn(200, 600, half, half), 0u) << "the first picture, step " << step;
+            EXPECT_EQ(differIn(480, 600, half, half), 0u) << "the last picture, step " << step;
+        }
         if (GetParam().scoreChanges) {
             EXPECT_EQ(differIn(100, 1150, 36, 24), 0u) << "the score, step " << step;
         }
@@ -645,7 +654,9 @@ INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
                                            WiggleCase{"OnePictureShownAndHidden", false, true, false},
                                            WiggleCase{"OnePictureUnderAChangingScore", false, false, true},
                                            WiggleCase{"PicturesInTurnUnderAChangingScore", true, false, true},
-                                           WiggleCase{"PicturesCutByAClipInTurn", true, false, false, true}),
+                                           WiggleCase{"PicturesCutByAClipInTurn", true, false, false, true},
+                                           WiggleCase{"TwoPicturesApart", false, false, false, false, true},
+                                           WiggleCase{"TwoPicturesApartUnderAChangingScore", false, false, true, false, true}),
                          [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -17,7 +17,10 @@ public:
         bool intoBackdrop = false;
     };
     void beginFrame(Color4B) override { ++framesBegun; }
-    void endFrame() override { ++framesEnded; }
+    void endFrame() override {
+        ++framesEnded;
+        inPartOnBackdrop = false;
+    }
     void drawTriangles(Texture* texture, const Vertex* v, int n, const int* idx, int ni, BlendMode blend) override {
         calls.push_back(
             {texture, std::vector<Vertex>(v, v + n), std::vector<int>(idx, idx + ni), blend, clips, drawingBackdrop});
@@ -52,10 +55,16 @@ public:
         drawingBackdrop = true;
         return true;
     }
+    // A frame's later parts are kept with its first.
     bool beginPartialFrameOnBackdrop(const Rect& damage) override {
-        ++framesBegun;
-        ++framesOnBackdrop;
-        damages.push_back(damage);
+        if (!inPartOnBackdrop) {
+            ++framesBegun;
+            ++framesOnBackdrop;
+            damages.push_back(damage);
+            parts.emplace_back();
+        }
+        inPartOnBackdrop = true;
+        parts.back().push_back(damage);
         return true;
     }
 
@@ -69,6 +78,8 @@ public:
     bool drawingBackdrop = false;
     int backdropsBegun = 0, framesOnBackdrop = 0, clipsLeftOpen = 0;
     std::vector<Rect> mends;  // the areas of the backdrop drawn again
+    std::vector<std::vector<Rect>> parts;  // of the frames begun on the backdrop, their parts
+    bool inPartOnBackdrop = false;
 };
 
 } // namespace loom::test

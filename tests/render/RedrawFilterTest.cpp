@@ -314,6 +314,63 @@ TEST_F(RedrawFilterTest, ChangesAfterTheSameCallsAreDrawnOverABackdropOfThem) {
     EXPECT_EQ(filter.backdropsDrawn(), 1u);
 }
 
+// Pieces wiggling in several places at once (the hint's three candies in an L) are drawn over
+// the backdrop in parts that hold them all, but little else: neighbours that touch in a column
+// are one part, a diagonal neighbour another; never more than a few parts.
+TEST_F(RedrawFilterTest, ChangesApartAreDrawnInPartsOverTheBackdrop) {
+    constexpr float kSide = 80;  // a board's cell
+    struct Case {
+        const char* what;
+        std::vector<Vec2> places;  // of pieces kSide across
+        size_t parts;
+    } cases[] = {
+        {"an L of three", {{200, 360}, {280, 280}, {280, 200}}, 2},
+        {"two overlapping", {{200, 200}, {220, 220}}, 1},
+        {"six apart", {{100, 100}, {300, 100}, {500, 100}, {100, 400}, {300, 400}, {500, 400}}, RedrawFilter::kMostParts},
+    };
+    inner.keeps = true;
+    inner.backdrops = true;
+    for (const Case& c : cases) {
+        std::vector<LayerColor*> pieces;
+        for (const Vec2& at : c.places) {
+            auto* piece = LayerColor::create(Color4B(200, 100, 0, 255), kSide, kSide);
+            piece->setPosition(at);
+            scene->addChild(piece);
+            pieces.push_back(piece);
+        }
+        filter.requestRedraw();
+        framesDrawnOver(1);
+        for (int i = 1; i <= RedrawFilter::kSteadyFramesForBackdrop + 1; ++i) {
+            for (size_t k = 0; k < pieces.size(); ++k) pieces[k]->setPosition(c.places[k].x, c.places[k].y + static_cast<float>(i % 2));
+            ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
+        }
+        const int onBackdrop = inner.framesOnBackdrop;
+        for (size_t k = 0; k < pieces.size(); ++k) pieces[k]->setPosition(c.places[k].x, c.places[k].y + 0.5f);
+        ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
+        ASSERT_EQ(inner.framesOnBackdrop, onBackdrop + 1) << c.what;
+        const std::vector<Rect>& parts = inner.parts.back();
+        EXPECT_EQ(parts.size(), c.parts) << c.what;
+        // Every piece, where it was and where it is, lies in a part.
+        for (const Vec2& at : c.places) {
+            const bool held = std::any_of(parts.begin(), parts.end(), [&](const Rect& p) {
+                return p.minX() <= at.x && p.maxX() >= at.x + kSide && p.minY() <= at.y && p.maxY() >= at.y + kSide + 1;
+            });
+            EXPECT_TRUE(held) << c.what << ": the piece at " << at.x << ", " << at.y;
+        }
+        // Less is drawn than the box around them all.
+        float drawn = 0, x0 = parts[0].minX(), y0 = parts[0].minY(), x1 = parts[0].maxX(), y1 = parts[0].maxY();
+        for (const Rect& p : parts) {
+            drawn += p.size.width * p.size.height;
+            x0 = std::min(x0, p.minX());
+            y0 = std::min(y0, p.minY());
+            x1 = std::max(x1, p.maxX());
+            y1 = std::max(y1, p.maxY());
+        }
+        EXPECT_LE(drawn, (x1 - x0) * (y1 - y0)) << c.what;
+        for (LayerColor* piece : pieces) piece->removeFromParent();
+    }
+}
+
 // A change among the backdrop's calls while the dot wiggles on: a small one (the square moved,
 // as a score's digits change above the board) is drawn again into the backdrop where it lies
 // and the frame is drawn over it; one too large to mend does without the backdrop, unless the
@@ -366,9 +423,12 @@ TEST_F(RedrawFilterTest, ChangesAmongTheBackdropsCallsAreMendedWhenSmall) {
             EXPECT_LE(mended.minX(), 10.0f) << c.what;
             EXPECT_GE(mended.maxX(), 32.0f) << c.what;
             EXPECT_LT(mended.size.width, 32.0f) << c.what;
+            // The square and the dot lie apart: drawn in two parts, the dot alone over each.
+            ASSERT_FALSE(inner.parts.empty());
+            EXPECT_EQ(inner.parts.back().size(), 2u) << c.what;
             size_t over = 0;
             for (size_t k = before; k < inner.calls.size(); ++k) over += !inner.calls[k].intoBackdrop;
-            EXPECT_EQ(over, 1u) << c.what << ": only the dot is drawn over the mended backdrop";
+            EXPECT_EQ(over, inner.parts.back().size()) << c.what << ": only the dot is drawn over the mended backdrop";
         }
     }
     EXPECT_EQ(inner.clipsLeftOpen, 0);

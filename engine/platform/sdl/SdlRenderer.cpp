@@ -306,6 +306,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
 
 void SdlRenderer::forgetFrame() {
     _backdropInSurface = false;
+    _partOnBackdrop = false;
     _scissor.reset();
     _geometryCalls = 0;
     _clips.clear();
@@ -483,6 +484,7 @@ void SdlRenderer::endBackdrop() {
 
 bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     flush();
+    if (_partial && _partOnBackdrop) showPart(*_partial);
     refreshOutputSize();
     if (!backdropFitsOutput()) return false;
     const bool inSurface = _backdropInSurface;
@@ -490,6 +492,7 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     _reach = pastEdge(damage);
     const SDL_Rect inside = pixelsInPicture(damage);
     _partial = inside;
+    _partOnBackdrop = true;
     // Through OpenGL the calls that reach into the damage are drawn inside it alone.
     if (!_software) _scissor = inside;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -499,16 +502,23 @@ bool SdlRenderer::beginPartialFrameOnBackdrop(const Rect& damage) {
     return true;
 }
 
+void SdlRenderer::showPart(const SDL_Rect& part) {
+    // Only the damaged rectangle goes to the window; the rest of it already shows the picture.
+    SDL_RenderFlush(_renderer);
+    if (_copier) {
+        _copier->copy(part, _outputH);
+    } else if (part.w > 0 && part.h > 0) {
+        SDL_UpdateWindowSurfaceRects(_window, &part, 1);
+    }
+    SDL_Rect both = part;
+    if (_shownThisFrame) SDL_UnionRect(&*_shownThisFrame, &part, &both);
+    _shownThisFrame = both;
+}
+
 void SdlRenderer::endFrame() {
     flush();
     if (_partial) {
-        // Only the damaged rectangle goes to the window; the rest of it already shows the picture.
-        SDL_RenderFlush(_renderer);
-        if (_copier) {
-            _copier->copy(*_partial, _outputH);
-        } else if (_partial->w > 0 && _partial->h > 0) {
-            SDL_UpdateWindowSurfaceRects(_window, &*_partial, 1);
-        }
+        showPart(*_partial);
     } else {
         // Just after the window changed size, OpenGL's back buffer may still be of the old one,
         // and copying a rectangle past it is an X error that ends the program: such a frame is
@@ -528,7 +538,9 @@ void SdlRenderer::endFrame() {
         _shownW = kept ? _outputW : 0;
         _shownH = kept ? _outputH : 0;
     }
-    _shownInPart = _partial;
+    _shownInPart = _partial ? _shownThisFrame : std::nullopt;
+    _shownThisFrame.reset();
+    _partOnBackdrop = false;
     _damage.reset();
     _reach.reset();
     _partial.reset();

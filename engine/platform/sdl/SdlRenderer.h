@@ -75,8 +75,8 @@ public:
     void endBackdrop() override;
     bool beginBackdropMend(const Rect& area, Color4B clear) override;
     bool beginPartialFrameOnBackdrop(const Rect& damage) override;
-    // The window pixels (SDL, y down) the last frame showed when it was drawn in part; none
-    // after a whole frame.
+    // The window pixels (SDL, y down) the last frame showed when it was drawn in part (the
+    // rectangle around its parts); none after a whole frame.
     std::optional<SDL_Rect> lastShownInPart() const { return _shownInPart; }
     void prepareTexture(Texture* texture) override;
 
@@ -160,6 +160,8 @@ private:
     // There is a backdrop of the output as it is, and nothing bound over it.
     bool backdropFitsOutput() const;
     // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
+    // Shows a part of the frame drawn in part (the window's pixels there) on the window.
+    void showPart(const SDL_Rect& part);
     bool copyBackdrop(const SDL_Rect& rect);
 
     SDL_Renderer* _renderer;
@@ -181,6 +183,8 @@ private:
     std::optional<SDL_Rect> _partial;  // and shows only these pixels
     std::optional<SDL_Rect> _scissor;  // OpenGL: and draws only into these
     std::optional<SDL_Rect> _shownInPart;  // what the last frame showed, when in part
+    std::optional<SDL_Rect> _shownThisFrame;  // the parts of this frame shown so far, together
+    bool _partOnBackdrop = false;  // a part of this frame is being drawn over the backdrop
     SDL_Texture* _backdrop = nullptr;  // see beginBackdrop
     int _backdropW = 0, _backdropH = 0;
     bool _drawingBackdrop = false;

@@ -693,14 +693,15 @@ std::optional<SurfaceCopy::Placement> SurfaceCopy::cutBy(const Placement& placem
         }
         return s;
     };
+    auto span = [](int from, int texels, int at, int pixels) {
+        return Span{static_cast<double>(from), static_cast<double>(from + texels), static_cast<double>(at),
+                    static_cast<double>(at + pixels)};
+    };
     const double scaleX = static_cast<double>(to.w) / placement.texels.x;
     const double scaleY = static_cast<double>(to.h) / placement.texels.y;
-    const Span across = cut({static_cast<double>(placement.from.x), static_cast<double>(placement.from.x + placement.texels.x),
-                             static_cast<double>(to.x), static_cast<double>(to.x + to.w)},
-                            scaleX, inside.x, inside.x + inside.w);
-    const Span down = cut({static_cast<double>(placement.from.y), static_cast<double>(placement.from.y + placement.texels.y),
-                           static_cast<double>(to.y), static_cast<double>(to.y + to.h)},
-                          scaleY, inside.y, inside.y + inside.h);
+    const Span across =
+        cut(span(placement.from.x, placement.texels.x, to.x, to.w), scaleX, inside.x, inside.x + inside.w);
+    const Span down = cut(span(placement.from.y, placement.texels.y, to.y, to.h), scaleY, inside.y, inside.y + inside.h);
     auto rounded = [](double a0, double a1, double b0, double b1) {
         return SDL_Rect{static_cast<int>(std::round(a0)), static_cast<int>(std::round(b0)),
                         static_cast<int>(std::round(a1 - a0)), static_cast<int>(std::round(b1 - b0))};

@@ -24,11 +24,12 @@
 // and the stretched texels are blended as an unscaled copy of them. Where a clip (not the
 // surface's edge) cuts a scaled rectangle SDL stretches only the part inside: it moves each side
 // of the rectangle past the clip onto it and the texels' side by that distance over the scale,
-// rounds both rectangles and stretches the one over the other (see cutBy). The whole picture upside down (a render target, stored bottom row
-// first) is its rows the other way round: unscaled, exactly as SDL copies it; scaled, stretched
-// as above, where SDL would turn it through another path smoothed in a way of its own (a window
-// smaller than the design screen shows the background and the board's grid so, drawn here in
-// every frame and every part of one alike, some three times faster).
+// rounds both rectangles and stretches the one over the other (see cutBy). The whole picture
+// upside down (a render target, stored bottom row first) is its rows the other way round:
+// unscaled, exactly as SDL copies it; scaled, stretched as above, where SDL would turn it through
+// another path smoothed in a way of its own (a window smaller than the design screen shows the
+// background and the board's grid so, drawn here in every frame and every part of one alike,
+// some three times faster).
 //
 // How, with any colour but opaque white: with m the colour and t the texel, each channel
 // s = t * m / 255 (divisions truncate), then
