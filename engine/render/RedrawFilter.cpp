@@ -242,7 +242,8 @@ std::optional<RedrawFilter::Damage> RedrawFilter::damageBetween(const Record& sh
     pairCalls(shown, current, pairing);
     if (!sameClips || changed.empty()) return std::nullopt;
     const Rect area = changed.rect(kDamageMargin);
-    std::vector<Rect> parts = places.size() > kMostPartsLookedAt ? std::vector<Rect>{area} : gathered(places, kMostParts);
+    std::vector<Rect> parts =
+        places.size() > kMostPartsLookedAt ? std::vector<Rect>{area} : gathered(std::move(places), kMostParts);
     return Damage{area, first, large < m ? large : first, std::move(parts)};
 }
 

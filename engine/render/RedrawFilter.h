@@ -16,9 +16,9 @@
 // sweep across the board redraws the board, not the background around it). When the renderer can keep a backdrop, and frame after frame the
 // changes all come after the same first calls (the board behind a hint), those calls are drawn
 // once into the backdrop; later frames put the damage back from it and draw only the calls
-// after them that reach into it, in a few parts where the changes lie apart. Small changes among the backdrop's calls (a score's digits
-// above the board) are mended into it where they lie, so that the board's backdrop keeps
-// through a cascade that changes the score every frame.
+// after them that reach into it, in a few parts where the changes lie apart. Small changes
+// among the backdrop's calls (a score's digits above the board) are mended into it where they
+// lie, so that the board's backdrop keeps through a cascade that changes the score every frame.
 #include "core/RefPtr.h"
 #include "core/Renderer.h"
 #include "render/Texture.h"

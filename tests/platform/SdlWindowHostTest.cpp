@@ -656,7 +656,8 @@ INSTANTIATE_TEST_SUITE_P(Wiggles, FrameInPart,
                                            WiggleCase{"PicturesInTurnUnderAChangingScore", true, false, true},
                                            WiggleCase{"PicturesCutByAClipInTurn", true, false, false, true},
                                            WiggleCase{"TwoPicturesApart", false, false, false, false, true},
-                                           WiggleCase{"TwoPicturesApartUnderAChangingScore", false, false, true, false, true}),
+                                           WiggleCase{"TwoPicturesApartUnderAChangingScore", false, false, true, false,
+                                                      true}),
                          [](const ::testing::TestParamInfo<WiggleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -326,7 +326,9 @@ TEST_F(RedrawFilterTest, ChangesApartAreDrawnInPartsOverTheBackdrop) {
     } cases[] = {
         {"an L of three", {{200, 360}, {280, 280}, {280, 200}}, 2},
         {"two overlapping", {{200, 200}, {220, 220}}, 1},
-        {"six apart", {{100, 100}, {300, 100}, {500, 100}, {100, 400}, {300, 400}, {500, 400}}, RedrawFilter::kMostParts},
+        {"six apart",
+         {{100, 100}, {300, 100}, {500, 100}, {100, 400}, {300, 400}, {500, 400}},
+         RedrawFilter::kMostParts},
     };
     inner.keeps = true;
     inner.backdrops = true;
@@ -341,7 +343,8 @@ TEST_F(RedrawFilterTest, ChangesApartAreDrawnInPartsOverTheBackdrop) {
         filter.requestRedraw();
         framesDrawnOver(1);
         for (int i = 1; i <= RedrawFilter::kSteadyFramesForBackdrop + 1; ++i) {
-            for (size_t k = 0; k < pieces.size(); ++k) pieces[k]->setPosition(c.places[k].x, c.places[k].y + static_cast<float>(i % 2));
+            for (size_t k = 0; k < pieces.size(); ++k)
+                pieces[k]->setPosition(c.places[k].x, c.places[k].y + static_cast<float>(i % 2));
             ASSERT_EQ(framesDrawnOver(1), 1) << c.what;
         }
         const int onBackdrop = inner.framesOnBackdrop;

@@ -160,9 +160,9 @@ private:
     // There is a backdrop of the output as it is, and nothing bound over it.
     bool backdropFitsOutput() const;
     // Puts the rectangle of the window back from the backdrop (software); false if it cannot.
+    bool copyBackdrop(const SDL_Rect& rect);
     // Shows a part of the frame drawn in part (the window's pixels there) on the window.
     void showPart(const SDL_Rect& part);
-    bool copyBackdrop(const SDL_Rect& rect);
 
     SDL_Renderer* _renderer;
     Size _designSize;
