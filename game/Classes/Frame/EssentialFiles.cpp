@@ -22,8 +22,9 @@ constexpr const char* kBitmapFonts[] = {
     "fonts/Score0/font.fnt", "fonts/Score1/font.fnt", "fonts/Score2/font.fnt",  "fonts/Score3/font.fnt",
     "fonts/Score4/font.fnt", "fonts/Score5/font.fnt", "fonts/CoinNum/font.fnt", "fonts/HanZi/BuyPropInfo/font.fnt",
 };
-// Any size will do: opening the face is what can fail.
-constexpr int kProbeFontSize = 20;
+// Any size will do, since opening the face is what can fail: the size the layouts use most, so
+// that the faces the check opens are theirs too (two more faces cost a level start 0.3-0.5 ms).
+constexpr int kProbeFontSize = 24;
 
 // A face that opens can still be cut short: drawing one glyph reads its outline.
 bool trueTypeFontDraws(const std::string& file) {
