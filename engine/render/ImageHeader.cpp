@@ -69,17 +69,20 @@ std::optional<ImageSize> jpegSize(std::ifstream& in) {
     }
 }
 
-// `count` bytes at `offset`; false when the file ends before them.
-bool readAt(int fd, uint8_t* to, size_t count, off_t offset) {
+// Up to `count` bytes at `offset`: how many there were before the file ended (or a read failed).
+size_t readUpTo(int fd, uint8_t* to, size_t count, off_t offset) {
     size_t filled = 0;
     while (filled < count) {
         const ssize_t got = pread(fd, to + filled, count - filled, offset + static_cast<off_t>(filled));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
+        if (got <= 0) break;
         filled += static_cast<size_t>(got);
     }
-    return true;
+    return filled;
 }
+
+// `count` bytes at `offset`; false when the file ends before them.
+bool readAt(int fd, uint8_t* to, size_t count, off_t offset) { return readUpTo(fd, to, count, offset) == count; }
 
 // Chunk after chunk (length, type, data, check sum) from the signature to IEND: only each
 // chunk's head is read, where it lies (a candy sheet of 300 KB has some forty chunks).
@@ -125,13 +128,7 @@ std::optional<ImageSize> readImageSize(const std::string& fullPath) {
     std::array<uint8_t, 24> head{};
     const int fd = open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    size_t filled = 0;
-    while (filled < head.size()) {
-        const ssize_t got = read(fd, head.data() + filled, head.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        filled += static_cast<size_t>(got);
-    }
+    const size_t filled = readUpTo(fd, head.data(), head.size(), 0);
     close(fd);
     if (filled > 0 && head[0] == 0x89) return filled == head.size() ? pngSize(head) : std::nullopt;
     if (filled > 0 && head[0] == 0xFF) {
